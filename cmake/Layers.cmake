@@ -7,6 +7,16 @@ function(precinct_add_layer name)
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/generated)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  set_property(GLOBAL APPEND PROPERTY PRECINCT_LAYERS ${name})
+endfunction()
+
+# Types register themselves from static objects in their own .cpp files, which nothing else may
+# reference; link every layer whole into an executable so the linker keeps them.
+function(precinct_link_layers_whole target)
+  get_property(layers GLOBAL PROPERTY PRECINCT_LAYERS)
+  foreach(layer ${layers})
+    set_property(TARGET ${target} PROPERTY LINK_LIBRARY_OVERRIDE_${layer} WHOLE_ARCHIVE)
+  endforeach()
 endfunction()
 
 # One GoogleTest executable per layer, made of every test source under the folder.
@@ -18,7 +28,9 @@ function(precinct_add_test_suite name)
     return()  # a layer with no tests yet
   endif()
   add_executable(${name} ${sources})
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} test_support GTest::gtest_main GTest::gmock)
+  # test_support first: it needs engine, and a layer named twice on a whole-archive link line clashes.
+  target_link_libraries(${name} PRIVATE test_support ${ARG_DEPS} GTest::gtest_main GTest::gmock)
+  precinct_link_layers_whole(${name})
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
                        PROPERTIES ENVIRONMENT "PRECINCT_ASSETS=${PROJECT_SOURCE_DIR}/assets")
 endfunction()
