@@ -1,9 +1,8 @@
 #pragma once
 
-#include "engine/services/SaveValue.h"
+#include "engine/services/SaveDocument.h"
 
 #include <filesystem>
-#include <map>
 #include <string>
 
 namespace Eng {
@@ -12,14 +11,6 @@ namespace Eng {
 class SaveStoreError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
-};
-
-// What a key holds in the store: the stored type name and the value.
-struct StoredValue {
-    std::string typeName;
-    nlohmann::json value;
-    // False when the file holds something under the key that is not a typed value.
-    bool wellFormed = true;
 };
 
 // The key-value save store: typed values by key in one default file, and a backup of that file.
@@ -74,9 +65,7 @@ struct SaveStoreOptions {
     bool flushToDisk = true;
 };
 
-// The store as one JSON file in the player's data folder:
-//   { "Level": {"__type": "int", "value": 3}, ... }
-// The file is read at the first access. Every write replaces the whole file atomically. A file
+// The store as one JSON file in the player's data folder (see SaveDocument). The file is read at the first access. Every write replaces the whole file atomically. A file
 // that is not valid JSON is moved aside (".corrupt") before anything is written, and the
 // values start from their defaults.
 class SaveStore final : public ISaveStore {
@@ -95,20 +84,12 @@ protected:
     std::string Where(const std::string& key) const override;
 
 private:
-    struct Entry {
-        StoredValue stored;
-        // The entry's line in the file, kept so that a write serialises only what changed.
-        std::string text;
-    };
-
     void EnsureLoaded();
     void WriteFile();
-    static std::string EntryText(const std::string& key, const nlohmann::json& stored);
 
     SaveStoreOptions _options;
     std::filesystem::path _path;
-    std::map<std::string, Entry, std::less<>> _entries;
-    std::string _buffer;
+    SaveDocument _document;
     bool _loaded = false;
     // Off when the file on disk could neither be read nor moved aside, so that it is not lost.
     bool _writable = true;

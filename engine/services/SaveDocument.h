@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/services/SaveValue.h"
+
+#include <map>
+#include <string>
+
+namespace Eng {
+
+// What a key holds in a save file: the stored type name and the value.
+struct StoredValue {
+    std::string typeName;
+    nlohmann::json value;
+    // False when the file holds something under the key that is not a typed value.
+    bool wellFormed = true;
+};
+
+// The contents of a save file in memory:
+//   { "Level": {"__type": "int", "value": 3}, ... }
+// Each entry keeps its own line of text, so that writing the file after one change serialises
+// that entry alone and joins the rest.
+class SaveDocument {
+public:
+    // False when `text` is not a JSON object; the document is then empty.
+    bool Parse(const std::string& text);
+
+    void Set(const std::string& key, std::string typeName, nlohmann::json value);
+    const StoredValue* Find(const std::string& key) const;
+    std::size_t size() const { return _entries.size(); }
+
+    // The file text for the current entries.
+    const std::string& Text();
+
+private:
+    struct Entry {
+        StoredValue stored;
+        std::string text;
+    };
+    static std::string EntryText(const std::string& key, const nlohmann::json& stored);
+
+    std::map<std::string, Entry, std::less<>> _entries;
+    std::string _text;
+};
+
+}  // namespace Eng
