@@ -21,19 +21,6 @@ nlohmann::json ToJson(const NotificationChannel& c) {
             {"enableVibration", c.enableVibration}};
 }
 
-NotificationChannel ChannelFromJson(const nlohmann::json& j) {
-    NotificationChannel c;
-    c.id = j.at("id").get<std::string>();
-    c.name = j.value("name", "");
-    c.description = j.value("description", "");
-    c.importance = j.value("importance", 3);
-    c.canBypassDnd = j.value("canBypassDnd", false);
-    c.canShowBadge = j.value("canShowBadge", false);
-    c.enableLights = j.value("enableLights", false);
-    c.enableVibration = j.value("enableVibration", false);
-    return c;
-}
-
 nlohmann::json ToJson(const LocalNotificationsStandIn::Pending& p) {
     const LocalNotification& n = p.notification;
     return {{"id", p.id},
