@@ -1,0 +1,502 @@
+#pragma once
+
+#include "engine/core/TypeKey.h"
+#include "engine/di/ContainerException.h"
+#include "engine/di/Inject.h"
+#include "engine/di/Interfaces.h"
+#include "engine/di/Kernel.h"
+#include "engine/di/TypeIndex.h"
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <typeinfo>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace Eng::Di {
+
+class Container;
+class Installer;
+
+namespace detail {
+
+using CastFn = void* (*)(void*);
+
+template <class From, class To>
+void* Cast(void* p) {
+    return static_cast<To*>(static_cast<From*>(p));
+}
+
+struct Contract {
+    TypeKey key;
+    CastFn cast = nullptr;  // concrete object -> this contract; set once the concrete type is known
+};
+
+// Makes one new object of a binding, already injected; null when its source finds nothing.
+class Provider {
+public:
+    virtual ~Provider() = default;
+    virtual void* Create(Container& owner) = 0;
+};
+
+enum class Scope : std::uint8_t { Transient, Single, Instance };
+
+struct Condition {
+    const std::type_info* type;
+    bool (*matches)(IInjectable*);  // the injectee is this type or derives from it
+};
+
+struct Binding {
+    Container* owner = nullptr;
+    TypeKey concrete;
+    std::vector<Contract> contracts;
+    std::string id;
+    Scope scope = Scope::Transient;
+    bool nonLazy = false;
+    bool resolving = false;
+    bool inKernel = false;  // its one instance has joined the kernel
+    void* instance = nullptr;
+    Provider* provider = nullptr;  // shared (stateless) or ownedProvider
+    std::unique_ptr<Provider> ownedProvider;
+    std::vector<Condition> conditions;
+    CastFn toInitializable = nullptr;
+    CastFn toTickable = nullptr;
+    CastFn toFixedTickable = nullptr;
+    CastFn toDisposable = nullptr;
+
+    void SetProvider(std::unique_ptr<Provider> p) {
+        ownedProvider = std::move(p);
+        provider = ownedProvider.get();
+    }
+    void SetSharedProvider(Provider* p) {
+        ownedProvider.reset();
+        provider = p;
+    }
+};
+
+template <class T>
+constexpr bool CanNew = std::is_class_v<T> && !std::is_abstract_v<T> && std::is_default_constructible_v<T>;
+
+template <class T>
+struct ParamRequest;
+
+}  // namespace detail
+
+// Resolves the fields of an IInjectable; see Inject.h for the forms.
+class Injector {
+public:
+    Injector(Container& container, const Injectee& into) : _container(container), _into(into) {}
+
+    template <class F>
+    Injector& operator()(F& field, std::string_view id = {});
+
+    Container& GetContainer() const { return _container; }
+
+private:
+    Container& _container;
+    const Injectee& _into;
+};
+
+template <class T, class... Cs>
+class Binder;
+
+// Bindings keyed by contract type and id, their objects, and the kernel that runs them.
+// A request not found here is looked up in the parent, and so on up the chain.
+class Container {
+public:
+    explicit Container(Container* parent = nullptr);
+    ~Container();
+    Container(const Container&) = delete;
+    Container& operator=(const Container&) = delete;
+
+    Container* Parent() const { return _parent; }
+    Kernel& GetKernel() { return _kernel; }
+
+    // Bind<IFoo>().To<Foo>().AsSingle(); Bind<Foo>().AsSingle().NonLazy(); Bind<IA, IB>().To<Foo>() ...
+    // Contracts may include lists: Bind<Base, InterfacesOf<Foo>>().To<Foo>().
+    template <class... Cs>
+    auto Bind();
+    template <class T>
+    auto BindInterfacesTo() {
+        return Bind<InterfacesOf<T>>().template To<T>();
+    }
+    template <class T>
+    auto BindInterfacesAndSelfTo() {
+        return Bind<T, InterfacesOf<T>>().template To<T>();
+    }
+    // The place of T's bindings in this context's Initialize, Tick and Dispose order (default 0).
+    template <class T>
+    void BindExecutionOrder(int order) {
+        _executionOrders[TypeKey::Of<T>()] = order;
+    }
+
+    template <class T>
+    T* Resolve(std::string_view id = {}) {
+        return static_cast<T*>(ResolveOne(TypeKey::Of<T>(), id, nullptr, false));
+    }
+    template <class T>
+    T* TryResolve(std::string_view id = {}) {
+        return static_cast<T*>(ResolveOne(TypeKey::Of<T>(), id, nullptr, true));
+    }
+    template <class T>
+    std::vector<T*> ResolveAll(std::string_view id = {}) {
+        return Cast<T>(ResolveAllRaw(TypeKey::Of<T>(), id, nullptr));
+    }
+
+    // A new plain object owned by this container, injected by it (not added to the kernel).
+    template <class T, class... A>
+    T* Instantiate(A&&... args) {
+        auto object = std::make_shared<T>(std::forward<A>(args)...);
+        Inject(*object);
+        T* raw = object.get();
+        Own(std::move(object));  // after injection, so dependencies are released after their users
+        return raw;
+    }
+
+    // Injects an existing object: IInjectable once per object, else its deduced Construct.
+    template <class T>
+    void Inject(T& object);
+
+    // Objects injected by the next ResolveRoots, after the eager bindings.
+    void QueueForInject(IInjectable* object);
+
+    // Runs an installer: injects it, then calls its InstallBindings.
+    void Install(Installer& installer);
+    template <class TInstaller, class... A>
+    void Install(A&&... args) {
+        auto installer = std::make_shared<TInstaller>(std::forward<A>(args)...);
+        Install(*installer);
+        Own(std::move(installer));
+    }
+
+    // After installing: creates the eager bindings in binding order, injects the queued objects
+    // and hands every binding under a kernel interface to the kernel. Later calls handle only
+    // bindings added since.
+    void ResolveRoots();
+
+    bool IsInstalling() const { return _installing; }
+    void SetInstalling(bool value) { _installing = value; }
+
+    // Ends the context: child containers first, then the kernel's Dispose, then every object this
+    // container made, newest first. Nothing bound stays.
+    void Dispose();
+    bool IsDisposed() const { return _disposed; }
+
+    // Number of bindings declared here (not in the parents).
+    std::size_t BindingCount() const { return _bindings.size(); }
+
+    // The raw look-ups behind every request form. `into` is the object being injected (null for a
+    // direct request). Return the object as the contract type.
+    void* ResolveOne(TypeKey contract, std::string_view id, const Injectee* into, bool optional);
+    std::vector<void*> ResolveAllRaw(TypeKey contract, std::string_view id, const Injectee* into);
+
+    // Keeps a plain object alive until this container is disposed.
+    void Own(std::shared_ptr<void> object) { _owned.push_back(std::move(object)); }
+
+    // Used by binders.
+    detail::Binding& NewBinding(std::initializer_list<TypeKey> contracts);
+
+private:
+    template <class T>
+    static std::vector<T*> Cast(std::vector<void*>&& raw) {
+        std::vector<T*> out;
+        out.reserve(raw.size());
+        for (void* p : raw) out.push_back(static_cast<T*>(p));
+        return out;
+    }
+
+    void InjectInjectable(IInjectable& object);
+    void* Produce(detail::Binding& binding);
+    void JoinKernel(detail::Binding& binding, void* object);
+    static bool Accepts(const detail::Binding& binding, const Injectee* into);
+
+    Container* _parent;
+    std::vector<Container*> _children;
+    std::deque<detail::Binding> _bindings;
+    detail::TypeIndex _index;
+    std::unordered_map<TypeKey, int> _executionOrders;
+    std::vector<IInjectable*> _injectQueue;
+    std::vector<std::shared_ptr<void>> _owned;
+    Kernel _kernel;
+    std::size_t _rootedCount = 0;
+    bool _installing = false;
+    bool _disposed = false;
+};
+
+// Plain installer: a class whose InstallBindings declares bindings into the container it runs in.
+class Installer : public IInjectable {
+public:
+    virtual void InstallBindings() = 0;
+
+protected:
+    Di::Container& Container() const { return *_container; }
+
+private:
+    friend class Di::Container;
+    Di::Container* _container = nullptr;
+};
+
+namespace detail {
+
+template <class T, class... A>
+class NewProvider final : public Provider {
+public:
+    explicit NewProvider(A... args) : _args(std::move(args)...) {}
+    void* Create(Container& owner) override {
+        return std::apply([&owner](const A&... a) -> void* { return owner.Instantiate<T>(a...); }, _args);
+    }
+
+private:
+    std::tuple<A...> _args;
+};
+
+// Making a T without arguments needs no state, so one provider serves every such binding.
+template <class T>
+Provider* SharedNewProvider() {
+    static NewProvider<T> provider;
+    return &provider;
+}
+
+// One request form (see Inject.h): Get resolves it through the container.
+template <class T>
+struct ParamRequest {
+    static_assert(std::is_class_v<T>, "injected values are class types; use T* for objects");
+    static T& Get(Container& c, const Injectee* into, std::string_view id) {
+        return *static_cast<T*>(c.ResolveOne(TypeKey::Of<T>(), id, into, false));
+    }
+};
+template <class T>
+struct ParamRequest<T*> {
+    static T* Get(Container& c, const Injectee* into, std::string_view id) {
+        return static_cast<T*>(c.ResolveOne(TypeKey::Of<T>(), id, into, false));
+    }
+};
+template <class T>
+struct ParamRequest<Optional<T>> {
+    static Optional<T> Get(Container& c, const Injectee* into, std::string_view id) {
+        return Optional<T>(static_cast<T*>(c.ResolveOne(TypeKey::Of<T>(), id, into, true)));
+    }
+};
+template <class T>
+struct ParamRequest<std::vector<T*>> {
+    static std::vector<T*> Get(Container& c, const Injectee* into, std::string_view id) {
+        std::vector<void*> raw = c.ResolveAllRaw(TypeKey::Of<T>(), id, into);
+        std::vector<T*> out;
+        out.reserve(raw.size());
+        for (void* p : raw) out.push_back(static_cast<T*>(p));
+        return out;
+    }
+};
+template <FixedString Name, class F>
+struct ParamRequest<Id<Name, F>> {
+    static Id<Name, F> Get(Container& c, const Injectee* into, std::string_view) {
+        return Id<Name, F>(ParamRequest<F>::Get(c, into, Name.View()));
+    }
+};
+template <>
+struct ParamRequest<Container> {
+    static Container& Get(Container& c, const Injectee*, std::string_view) { return c; }
+};
+template <>
+struct ParamRequest<Container*> {
+    static Container* Get(Container& c, const Injectee*, std::string_view) { return &c; }
+};
+template <>
+struct ParamRequest<Kernel> {
+    static Kernel& Get(Container& c, const Injectee*, std::string_view) { return c.GetKernel(); }
+};
+template <>
+struct ParamRequest<Kernel*> {
+    static Kernel* Get(Container& c, const Injectee*, std::string_view) { return &c.GetKernel(); }
+};
+
+template <class P>
+using RequestOf = ParamRequest<std::remove_cvref_t<P>>;
+
+template <class T, class C, class... Ps>
+void CallConstruct(Container& c, T& object, const Injectee& into, void (C::*method)(Ps...)) {
+    // Braced initialisation resolves the parameters left to right.
+    std::tuple<decltype(RequestOf<Ps>::Get(c, &into, {}))...> args{RequestOf<Ps>::Get(c, &into, {})...};
+    std::apply([&](auto&&... a) { (object.*method)(static_cast<decltype(a)&&>(a)...); }, std::move(args));
+}
+template <class T, class C, class... Ps>
+void CallConstruct(Container& c, T& object, const Injectee& into, void (C::*method)(Ps...) noexcept) {
+    std::tuple<decltype(RequestOf<Ps>::Get(c, &into, {}))...> args{RequestOf<Ps>::Get(c, &into, {})...};
+    std::apply([&](auto&&... a) { (object.*method)(static_cast<decltype(a)&&>(a)...); }, std::move(args));
+}
+
+template <class T>
+concept HasConstruct = requires { &T::Construct; };
+
+template <class M>
+struct TakesNoArguments : std::false_type {};
+template <class C>
+struct TakesNoArguments<void (C::*)()> : std::true_type {};
+template <class C>
+struct TakesNoArguments<void (C::*)() noexcept> : std::true_type {};
+
+template <class T>
+bool MatchesType(IInjectable* object) {
+    return dynamic_cast<T*>(object) != nullptr;
+}
+
+}  // namespace detail
+
+template <class F>
+Injector& Injector::operator()(F& field, std::string_view id) {
+    field = detail::RequestOf<F>::Get(_container, &_into, id);
+    return *this;
+}
+
+template <class T>
+void Container::Inject(T& object) {
+    if constexpr (std::is_base_of_v<IInjectable, T>) {
+        if constexpr (detail::HasConstruct<T>)
+            static_assert(detail::TakesNoArguments<decltype(&T::Construct)>::value,
+                          "an IInjectable takes its dependencies in Inject(Injector&); its Construct() has none");
+        InjectInjectable(object);
+    } else if constexpr (detail::HasConstruct<T>) {
+        const Injectee into{&typeid(T), nullptr};
+        detail::CallConstruct(*this, object, into, &T::Construct);
+    }
+}
+
+// Declares one binding step by step. Every call returns the binder, so calls chain in any order.
+template <class T, class... Cs>
+class Binder {
+public:
+    Binder(Container& container, detail::Binding& binding) : _container(&container), _binding(&binding) {}
+
+    // The concrete class made for the contracts.
+    template <class U>
+    Binder<U, Cs...> To() {
+        static_assert((std::is_base_of_v<Cs, U> && ...), "the concrete class must derive from every contract");
+        SetConcrete<U>(*_binding);
+        if constexpr (detail::CanNew<U>)
+            _binding->SetSharedProvider(detail::SharedNewProvider<U>());
+        else
+            _binding->SetSharedProvider(nullptr);
+        return Binder<U, Cs...>(*_container, *_binding);
+    }
+
+    Binder& WithId(std::string_view id) {
+        _binding->id = std::string(id);
+        return *this;
+    }
+    // One shared object in this container.
+    Binder& AsSingle() {
+        if (_binding->scope != detail::Scope::Instance) _binding->scope = detail::Scope::Single;
+        return *this;
+    }
+    // A new object for every request.
+    Binder& AsTransient() {
+        if (_binding->scope != detail::Scope::Instance) _binding->scope = detail::Scope::Transient;
+        return *this;
+    }
+    // Created when the container starts (ResolveRoots), in binding order; else at the first request.
+    Binder& NonLazy() {
+        _binding->nonLazy = true;
+        return *this;
+    }
+    Binder& Lazy() {
+        _binding->nonLazy = false;
+        return *this;
+    }
+
+    // A new T made by the container (the default for a constructible class).
+    Binder& FromNew()
+        requires detail::CanNew<T>
+    {
+        _binding->SetSharedProvider(detail::SharedNewProvider<T>());
+        return *this;
+    }
+    // A new T made with these constructor arguments.
+    template <class... A>
+    Binder& WithArguments(A&&... args)
+        requires(!std::is_void_v<T> && std::is_constructible_v<T, std::decay_t<A>&...>)
+    {
+        _binding->SetProvider(std::make_unique<detail::NewProvider<T, std::decay_t<A>...>>(std::forward<A>(args)...));
+        return *this;
+    }
+
+    // An existing object; the container neither owns nor injects it.
+    template <class U>
+    decltype(auto) FromInstance(U* instance) {
+        if constexpr (std::is_void_v<T>) {
+            return To<U>().FromInstance(instance);
+        } else {
+            static_assert(std::is_base_of_v<T, U>, "the instance must be of the bound class");
+            _binding->scope = detail::Scope::Instance;
+            _binding->instance = static_cast<T*>(instance);
+            _binding->SetSharedProvider(nullptr);
+            return (*this);
+        }
+    }
+    template <class U>
+    decltype(auto) FromInstance(U& instance) {
+        return FromInstance(&instance);
+    }
+
+    // Only requests made while injecting one of these classes (or a subclass, for IInjectable
+    // objects) match this binding.
+    template <class... Ts>
+    Binder& WhenInjectedInto() {
+        (_binding->conditions.push_back({&typeid(Ts), &detail::MatchesType<Ts>}), ...);
+        return *this;
+    }
+
+    detail::Binding& GetBinding() const { return *_binding; }
+    Container& GetContainer() const { return *_container; }
+
+    template <class U>
+    static void SetConcrete(detail::Binding& b) {
+        b.concrete = TypeKey::Of<U>();
+        std::size_t i = 0;
+        ((b.contracts[i++].cast = &detail::Cast<U, Cs>), ...);
+        b.toInitializable = KernelCast<U, IInitializable>();
+        b.toTickable = KernelCast<U, ITickable>();
+        b.toFixedTickable = KernelCast<U, IFixedTickable>();
+        b.toDisposable = KernelCast<U, IDisposable>();
+    }
+
+private:
+    template <class U, class I>
+    static detail::CastFn KernelCast() {
+        if constexpr (detail::Contains<I, Cs...>)
+            return &detail::Cast<U, I>;
+        else
+            return nullptr;
+    }
+
+    Container* _container;
+    detail::Binding* _binding;
+};
+
+namespace detail {
+
+template <class... Ls>
+auto MakeBinder(Container& c, TypeList<Ls...>) {
+    Binding& b = c.NewBinding({TypeKey::Of<Ls>()...});
+    if constexpr (sizeof...(Ls) == 1) {
+        using Self = std::tuple_element_t<0, std::tuple<Ls...>>;
+        Binder<Self, Ls...>::template SetConcrete<Self>(b);
+        if constexpr (CanNew<Self>) b.SetSharedProvider(SharedNewProvider<Self>());
+        return Binder<Self, Ls...>(c, b);
+    } else {
+        return Binder<void, Ls...>(c, b);
+    }
+}
+
+}  // namespace detail
+
+template <class... Cs>
+auto Container::Bind() {
+    return detail::MakeBinder(*this, detail::FlatList<Cs...>{});
+}
+
+}  // namespace Eng::Di
