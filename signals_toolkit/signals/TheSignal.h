@@ -1,5 +1,9 @@
 #pragma once
 
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "engine/math/Vector4.h"
 #include "signals_toolkit/signals/ASignal.h"
 
 #include <cstdint>
@@ -17,5 +21,9 @@ class TheSignalDouble : public ASignal<double> {};
 class TheSignalFloat : public ASignal<float> {};
 class TheSignalBool : public ASignal<bool> {};
 class TheSignalString : public ASignal<std::string> {};
+class TheSignalColor : public ASignal<Eng::Color> {};
+class TheSignalVector2 : public ASignal<Eng::Vector2> {};
+class TheSignalVector3 : public ASignal<Eng::Vector3> {};
+class TheSignalVector4 : public ASignal<Eng::Vector4> {};
 
 }  // namespace OrvikSignals

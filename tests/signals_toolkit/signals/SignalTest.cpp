@@ -435,3 +435,25 @@ TEST(Signal, ClassTextIsTheFullClassName) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Signal, ReadyMadeSignalsCarryTheirValues) {
+    TheSignalVector3 moved;
+    TheSignalColor tinted;
+    TheSignalString named;
+    Eng::Vector3 position;
+    Eng::Color colour;
+    std::string name;
+    moved.On([&](const Eng::Vector3& value) { position = value; });
+    tinted.On([&](const Eng::Color& value) { colour = value; });
+    named.On([&](const std::string& value) { name = value; });
+    moved.Dispatch(Eng::Vector3(1, 2, 3));
+    tinted.Dispatch(Eng::Color(0.5f, 0.25f, 0, 1));
+    named.Dispatch("cop");
+    EXPECT_EQ(position, Eng::Vector3(1, 2, 3));
+    EXPECT_EQ(colour, Eng::Color(0.5f, 0.25f, 0, 1));
+    EXPECT_EQ(name, "cop");
+}
+
+}  // namespace
