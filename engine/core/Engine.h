@@ -1,0 +1,132 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace Eng {
+
+class Engine;
+class Scene;
+class SceneObject;
+class RoutineScheduler;
+class DelayedCalls;
+namespace detail {
+class SceneRuntime;
+}
+
+// Plugs another engine part (input, physics, the injection kernels, tweens ...) into the frame loop
+// without touching it. Override the phases you need; see Engine for their order. A system detaches
+// itself when it dies, and is detached when its engine dies.
+class EngineSystem {
+public:
+    EngineSystem() = default;
+    virtual ~EngineSystem();
+    EngineSystem(const EngineSystem&) = delete;
+    EngineSystem& operator=(const EngineSystem&) = delete;
+
+    virtual void BeforeUpdate() {}     // input events
+    virtual void FixedStep() {}        // each fixed step, after the behaviours' FixedUpdate
+    virtual void Tick() {}             // each frame, after the behaviours' Update
+    virtual void AfterLateUpdate() {}  // each frame, after LateUpdate: tweens
+    virtual void EndOfFrame() {}       // each frame, before end-of-frame destruction
+    // After the object's OnDestroy hooks, before every Ref to it reads null; once per object of a
+    // destroyed tree.
+    virtual void OnObjectDestroyed(SceneObject& object) { (void)object; }
+    // After every object of the scene has been destroyed.
+    virtual void OnSceneUnloaded(Scene& scene) { (void)scene; }
+
+    Engine* engine() const { return _engine; }
+
+private:
+    friend class Engine;
+    Engine* _engine = nullptr;
+};
+
+// The engine: scenes, the frame loop and its clocks. One runs at a time (tests make one each).
+//
+// Engine::Step(realDeltaTime) runs one frame, in this order:
+//   1. clocks advance: unscaled time by realDeltaTime, game time by realDeltaTime × time scale
+//   2. systems: BeforeUpdate (input)
+//   3. Start of behaviours enabled since the last frame
+//   4. fixed steps, as many as the accumulated game time holds (none at time scale 0, at most
+//      maxFixedStepsPerFrame; the excess is dropped): behaviours' FixedUpdate, then systems'
+//      FixedStep (physics, kernels' FixedTick) in system order
+//   5. Start of behaviours enabled during the fixed steps
+//   6. behaviours' Update
+//   7. systems: Tick (kernels' Tick)
+//   8. real-time delayed calls that are due
+//   9. routines whose waits are over
+//  10. behaviours' LateUpdate
+//  11. systems: AfterLateUpdate (tweens)
+//  12. systems: EndOfFrame
+//  13. end-of-frame destruction: every Destroy that is due (OnDisable, OnDestroy, systems'
+//      OnObjectDestroyed), repeated while hooks destroy more
+//  14. memory of destroyed objects is released
+// Systems of one phase run by ascending order, then by registration.
+class Engine {
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // The running engine, or null.
+    static Engine* Current() { return _current; }
+    // The running engine; throws std::logic_error when there is none.
+    static Engine& Get();
+
+    void Step(double realDeltaTime);
+    bool inFrame() const { return _inStep; }
+    int maxFixedStepsPerFrame() const { return _maxFixedSteps; }
+    void SetMaxFixedStepsPerFrame(int steps) { _maxFixedSteps = steps < 1 ? 1 : steps; }
+
+    // A new, empty, loaded scene. It does not become the active scene.
+    Scene* CreateScene(std::string_view name);
+    // Destroys every object of the scene now (hooks included) and removes it. The last loaded scene
+    // and the scene that survives loads cannot be unloaded.
+    void UnloadScene(Scene* scene);
+    Scene* activeScene() const { return _activeScene; }
+    bool SetActiveScene(Scene* scene);
+    // Loaded scenes in load order, without the one that survives loads.
+    int sceneCount() const { return static_cast<int>(_scenes.size()); }
+    Scene* GetSceneAt(int index) const;
+    Scene* GetSceneByName(std::string_view name) const;
+    // Home of the objects passed to Object::DontDestroyOnLoad.
+    Scene* dontDestroyOnLoadScene() const { return _dontDestroyOnLoad.get(); }
+
+    void AddSystem(EngineSystem& system, int order = 0);
+    void RemoveSystem(EngineSystem& system);
+
+    RoutineScheduler& routines() { return *_routines; }
+    DelayedCalls& delayedCalls() { return *_delayedCalls; }
+    detail::SceneRuntime& runtime() { return *_runtime; }
+
+private:
+    friend class detail::SceneRuntime;
+    struct SystemEntry {
+        int order;
+        EngineSystem* system;
+    };
+    template <class F>
+    void ForEachSystem(F&& call);
+    void CompactSystems();
+    void NotifyObjectDestroyed(SceneObject& object);
+
+    static Engine* _current;
+
+    std::unique_ptr<RoutineScheduler> _routines;
+    std::unique_ptr<DelayedCalls> _delayedCalls;
+    std::unique_ptr<detail::SceneRuntime> _runtime;
+    std::vector<std::unique_ptr<Scene>> _scenes;
+    std::unique_ptr<Scene> _dontDestroyOnLoad;
+    Scene* _activeScene = nullptr;
+    std::vector<SystemEntry> _systems;
+    std::vector<SystemEntry> _addedSystems;
+    bool _systemsDirty = false;
+    double _fixedAccumulator = 0.0;
+    int _maxFixedSteps = 10;
+    bool _inStep = false;
+};
+
+}  // namespace Eng

@@ -1,0 +1,108 @@
+#include "engine/scene/Transform.h"
+
+#include <algorithm>
+
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/SceneRuntime.h"
+
+namespace Eng {
+
+Transform* Transform::parent() const {
+    SceneObject* o = sceneObject();
+    return o && o->_parent ? o->_parent->_transform : nullptr;
+}
+
+Transform* Transform::root() const {
+    const Transform* t = this;
+    while (Transform* p = t->parent()) t = p;
+    return const_cast<Transform*>(t);
+}
+
+int Transform::childCount() const {
+    SceneObject* o = sceneObject();
+    return o ? static_cast<int>(o->_children.size()) : 0;
+}
+
+Transform* Transform::GetChild(int index) const {
+    if (index < 0 || index >= childCount()) {
+        Debug::LogError("Transform child out of bounds: " + std::to_string(index));
+        return nullptr;
+    }
+    return sceneObject()->_children[static_cast<std::size_t>(index)]->_transform;
+}
+
+std::vector<std::unique_ptr<SceneObject>>& Transform::Siblings() const {
+    SceneObject* o = sceneObject();
+    return o->_parent ? o->_parent->_children : o->_scene->_roots;
+}
+
+int Transform::GetSiblingIndex() const {
+    SceneObject* o = sceneObject();
+    if (!o) return 0;
+    auto& siblings = Siblings();
+    for (std::size_t i = 0; i < siblings.size(); ++i) {
+        if (siblings[i].get() == o) return static_cast<int>(i);
+    }
+    return 0;
+}
+
+void Transform::SetSiblingIndex(int index) {
+    SceneObject* o = sceneObject();
+    if (!o) return;
+    auto& siblings = Siblings();
+    const int from = GetSiblingIndex();
+    const int to = std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
+    auto first = siblings.begin();
+    if (from < to) std::rotate(first + from, first + from + 1, first + to + 1);
+    else if (from > to) std::rotate(first + to, first + from, first + from + 1);
+}
+
+void Transform::SetAsLastSibling() {
+    SceneObject* o = sceneObject();
+    if (o) SetSiblingIndex(static_cast<int>(Siblings().size()) - 1);
+}
+
+bool Transform::IsChildOf(const Transform* ancestor) const {
+    if (!ancestor) return false;
+    for (const Transform* t = this; t; t = t->parent()) {
+        if (t == ancestor) return true;
+    }
+    return false;
+}
+
+void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
+    SceneObject* o = sceneObject();
+    if (!o) return;
+    SceneObject* p = newParent ? newParent->sceneObject() : nullptr;
+    if (p == o->_parent) return;
+    if (newParent && newParent->IsChildOf(this)) {
+        Debug::LogError("Cannot make '" + o->name() + "' a child of itself or of one of its descendants.");
+        return;
+    }
+    if (o->_destroying || (p && (p->_destroying || p->destroyed()))) {
+        Debug::LogError("Cannot change the parent of '" + o->name() + "' while it or its new parent is being destroyed.");
+        return;
+    }
+    (void)worldPositionStays;
+
+    auto& from = Siblings();
+    auto it = std::find_if(from.begin(), from.end(), [&](auto& ptr) { return ptr.get() == o; });
+    std::unique_ptr<SceneObject> owned = std::move(*it);
+    from.erase(it);
+    if (p) {
+        o->_parent = p;
+        if (o->_scene != p->_scene) o->SetSceneRecursive(p->_scene);
+        p->_children.push_back(std::move(owned));
+    } else {
+        o->_parent = nullptr;
+        o->_scene->_roots.push_back(std::move(owned));
+    }
+    if (Engine* engine = Engine::Current()) engine->runtime().RefreshTree(*o);
+}
+
+void Transform::CopyPoseFrom(const Transform& other) { (void)other; }
+
+}  // namespace Eng

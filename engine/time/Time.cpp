@@ -1,0 +1,27 @@
+#include "engine/time/Time.h"
+
+#include <string>
+
+#include "engine/core/Debug.h"
+
+namespace Eng {
+
+detail::TimeState detail::timeState;
+
+void Time::SetFixedDeltaTime(float seconds) {
+    if (!(seconds > 0.0f)) {
+        Debug::LogError("Time.fixedDeltaTime must be positive, got " + std::to_string(seconds));
+        return;
+    }
+    S().fixedDeltaTime = seconds;
+}
+
+void Time::SetTimeScale(float scale) {
+    if (!(scale >= 0.0f)) {
+        Debug::LogError("Time.timeScale must not be negative, got " + std::to_string(scale));
+        return;
+    }
+    S().timeScale = scale;
+}
+
+}  // namespace Eng
