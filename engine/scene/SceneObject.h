@@ -236,3 +236,6 @@ void Component::GetComponentsInParent(std::vector<T*>& out, bool includeInactive
 }
 
 }  // namespace Eng
+
+// Behaviours come with the object model.
+#include "engine/scene/Behaviour.h"

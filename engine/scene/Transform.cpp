@@ -10,6 +10,14 @@
 
 namespace Eng {
 
+namespace {
+// Component-wise division in which a zero scale maps to zero instead of infinity.
+Vector3 Divide(const Vector3& v, const Vector3& by) {
+    auto d = [](float a, float b) { return b == 0.0f ? 0.0f : a / b; };
+    return {d(v.x, by.x), d(v.y, by.y), d(v.z, by.z)};
+}
+}  // namespace
+
 Transform* Transform::parent() const {
     SceneObject* o = sceneObject();
     return o && o->_parent ? o->_parent->_transform : nullptr;
@@ -86,7 +94,9 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         Debug::LogError("Cannot change the parent of '" + o->name() + "' while it or its new parent is being destroyed.");
         return;
     }
-    (void)worldPositionStays;
+    const Vector3 worldPosition = position();
+    const Quaternion worldRotation = rotation();
+    const Vector3 worldScale = lossyScale();
 
     auto& from = Siblings();
     auto it = std::find_if(from.begin(), from.end(), [&](auto& ptr) { return ptr.get() == o; });
@@ -100,9 +110,84 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         o->_parent = nullptr;
         o->_scene->_roots.push_back(std::move(owned));
     }
+    if (worldPositionStays) {
+        SetPositionAndRotation(worldPosition, worldRotation);
+        const Vector3 parentScale = newParent ? newParent->lossyScale() : Vector3::one;
+        _localScale = Divide(worldScale, parentScale);
+    }
     if (Engine* engine = Engine::Current()) engine->runtime().RefreshTree(*o);
 }
 
-void Transform::CopyPoseFrom(const Transform& other) { (void)other; }
+void Transform::CopyPoseFrom(const Transform& other) {
+    _localPosition = other._localPosition;
+    _localRotation = other._localRotation;
+    _localScale = other._localScale;
+}
+
+Vector3 Transform::position() const {
+    const Transform* p = parent();
+    return p ? p->TransformPoint(_localPosition) : _localPosition;
+}
+
+void Transform::SetPosition(const Vector3& position) {
+    const Transform* p = parent();
+    _localPosition = p ? p->InverseTransformPoint(position) : position;
+}
+
+Quaternion Transform::rotation() const {
+    const Transform* p = parent();
+    return p ? p->rotation() * _localRotation : _localRotation;
+}
+
+void Transform::SetRotation(const Quaternion& rotation) {
+    const Transform* p = parent();
+    _localRotation = p ? Quaternion::Inverse(p->rotation()) * rotation : rotation;
+}
+
+void Transform::SetPositionAndRotation(const Vector3& position, const Quaternion& rotation) {
+    SetPosition(position);
+    SetRotation(rotation);
+}
+
+Vector3 Transform::lossyScale() const {
+    const Transform* p = parent();
+    return p ? Vector3::Scale(p->lossyScale(), _localScale) : _localScale;
+}
+
+Vector3 Transform::TransformPoint(const Vector3& point) const {
+    const Vector3 inParent = _localPosition + _localRotation * Vector3::Scale(_localScale, point);
+    const Transform* p = parent();
+    return p ? p->TransformPoint(inParent) : inParent;
+}
+
+Vector3 Transform::InverseTransformPoint(const Vector3& point) const {
+    const Transform* p = parent();
+    const Vector3 inParent = p ? p->InverseTransformPoint(point) : point;
+    return Divide(Quaternion::Inverse(_localRotation) * (inParent - _localPosition), _localScale);
+}
+
+Vector3 Transform::TransformDirection(const Vector3& direction) const { return rotation() * direction; }
+
+Vector3 Transform::InverseTransformDirection(const Vector3& direction) const {
+    return Quaternion::Inverse(rotation()) * direction;
+}
+
+Vector3 Transform::TransformVector(const Vector3& vector) const {
+    const Vector3 inParent = _localRotation * Vector3::Scale(_localScale, vector);
+    const Transform* p = parent();
+    return p ? p->TransformVector(inParent) : inParent;
+}
+
+Vector3 Transform::InverseTransformVector(const Vector3& vector) const {
+    const Transform* p = parent();
+    const Vector3 inParent = p ? p->InverseTransformVector(vector) : vector;
+    return Divide(Quaternion::Inverse(_localRotation) * inParent, _localScale);
+}
+
+void Transform::LookAt(const Vector3& worldPosition, const Vector3& worldUp) {
+    const Vector3 direction = worldPosition - position();
+    if (direction.sqrMagnitude() < 1e-12f) return;
+    SetRotation(Quaternion::LookRotation(direction, worldUp));
+}
 
 }  // namespace Eng

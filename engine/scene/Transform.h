@@ -3,14 +3,55 @@
 #include <memory>
 #include <vector>
 
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
 
 namespace Eng {
 
-// Position in the hierarchy: a parent and ordered children. Every scene object has exactly one.
+// Pose and place in the hierarchy: a local position, rotation and scale relative to the parent, and
+// ordered children. Every scene object has exactly one. World values are computed from the chain of
+// parents on each read.
 class Transform : public Component {
 public:
     Transform() = default;
+
+    Vector3 localPosition() const { return _localPosition; }
+    void SetLocalPosition(const Vector3& position) { _localPosition = position; }
+    Quaternion localRotation() const { return _localRotation; }
+    void SetLocalRotation(const Quaternion& rotation) { _localRotation = rotation; }
+    Vector3 localScale() const { return _localScale; }
+    void SetLocalScale(const Vector3& scale) { _localScale = scale; }
+    Vector3 localEulerAngles() const { return _localRotation.eulerAngles(); }
+    void SetLocalEulerAngles(const Vector3& euler) { _localRotation = Quaternion::Euler(euler); }
+
+    Vector3 position() const;
+    void SetPosition(const Vector3& position);
+    Quaternion rotation() const;
+    void SetRotation(const Quaternion& rotation);
+    Vector3 eulerAngles() const { return rotation().eulerAngles(); }
+    void SetEulerAngles(const Vector3& euler) { SetRotation(Quaternion::Euler(euler)); }
+    void SetPositionAndRotation(const Vector3& position, const Quaternion& rotation);
+    // The world scale as a vector: exact unless a rotated parent scales unevenly.
+    Vector3 lossyScale() const;
+
+    // Local point to world point (scale, rotation and position of the whole chain).
+    Vector3 TransformPoint(const Vector3& point) const;
+    Vector3 InverseTransformPoint(const Vector3& point) const;
+    // Rotation only.
+    Vector3 TransformDirection(const Vector3& direction) const;
+    Vector3 InverseTransformDirection(const Vector3& direction) const;
+    // Scale and rotation, no position.
+    Vector3 TransformVector(const Vector3& vector) const;
+    Vector3 InverseTransformVector(const Vector3& vector) const;
+
+    Vector3 forward() const { return rotation() * Vector3::forward; }
+    Vector3 right() const { return rotation() * Vector3::right; }
+    Vector3 up() const { return rotation() * Vector3::up; }
+    // Turns forward towards the point, up as close to worldUp as it can be. Nothing for a zero
+    // direction.
+    void LookAt(const Vector3& worldPosition, const Vector3& worldUp = Vector3::up);
+    void LookAt(const Transform& target, const Vector3& worldUp = Vector3::up) { LookAt(target.position(), worldUp); }
 
     Transform* parent() const;
     // Moves the object under `parent` (null: to the root of its scene), as the last child. With
@@ -30,6 +71,10 @@ private:
     friend class SceneObject;
     std::vector<std::unique_ptr<SceneObject>>& Siblings() const;
     void CopyPoseFrom(const Transform& other);
+
+    Vector3 _localPosition;
+    Quaternion _localRotation;
+    Vector3 _localScale = Vector3::one;
 };
 
 }  // namespace Eng
