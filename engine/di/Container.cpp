@@ -214,12 +214,16 @@ void Container::ResolveRoots() {
         ChainScope scope(typeid(*object));
         InjectInjectable(*object);
     }
-    // Everything bound under a kernel interface runs in the kernel, made now if nobody asked yet.
+    // Everything bound under Initialize or a tick runs in the kernel, made now if nobody asked yet.
     const std::size_t last = _bindings.size();
     for (std::size_t i = first; i < last; ++i) {
         detail::Binding& b = _bindings[i];
-        if (!b.toInitializable && !b.toTickable && !b.toFixedTickable && !b.toDisposable) continue;
         if (b.scope == detail::Scope::Transient) continue;  // each transient joins when it is made
+        if (!b.toInitializable && !b.toTickable && !b.toFixedTickable) {
+            // Only disposable: an object not made yet needs no Dispose, so it joins when made.
+            if (b.toDisposable && b.instance) JoinKernel(b, b.instance);
+            continue;
+        }
         ChainScope scope(b.contracts.empty() ? b.concrete : b.contracts[0].key, b.id);
         if (void* object = Produce(b)) JoinKernel(b, object);
     }

@@ -22,6 +22,12 @@ namespace Eng::Di {
 
 class Container;
 class Installer;
+template <class Sig>
+class Factory;
+template <class Sig, class TFactory>
+class FactoryBinder;
+template <class TPool>
+class MemoryPoolBinder;
 
 namespace detail {
 
@@ -129,6 +135,13 @@ public:
     auto BindInterfacesAndSelfTo() {
         return Bind<T, InterfacesOf<T>>().template To<T>();
     }
+    // A factory object, bound as one object of TFactory (Factory<Sig> or a subclass); see Factory.h.
+    template <class Sig, class TFactory = Factory<Sig>>
+    FactoryBinder<Sig, TFactory> BindFactory();
+    // A memory pool, bound as one object of TPool; see MemoryPool.h.
+    template <class TPool>
+    MemoryPoolBinder<TPool> BindMemoryPool();
+
     // The place of T's bindings in this context's Initialize, Tick and Dispose order (default 0).
     template <class T>
     void BindExecutionOrder(int order) {
@@ -366,11 +379,55 @@ void Container::Inject(T& object) {
     }
 }
 
+namespace detail {
+
+// What every kind of binding can add: an id, eager creation, a condition on the injectee.
+template <class Derived>
+class BindingOptions {
+public:
+    BindingOptions(Container& container, Binding& binding) : _container(&container), _binding(&binding) {}
+
+    Derived& WithId(std::string_view id) {
+        _binding->id = std::string(id);
+        return Self();
+    }
+    // Created when the container starts (ResolveRoots), in binding order; else at the first request.
+    Derived& NonLazy() {
+        _binding->nonLazy = true;
+        return Self();
+    }
+    Derived& Lazy() {
+        _binding->nonLazy = false;
+        return Self();
+    }
+    // Only requests made while injecting one of these classes (or a subclass, for IInjectable
+    // objects) match this binding.
+    template <class... Ts>
+    Derived& WhenInjectedInto() {
+        (_binding->conditions.push_back({&typeid(Ts), &MatchesType<Ts>}), ...);
+        return Self();
+    }
+
+    Binding& GetBinding() const { return *_binding; }
+    Container& GetContainer() const { return *_container; }
+
+protected:
+    Derived& Self() { return static_cast<Derived&>(*this); }
+    Container* _container;
+    Binding* _binding;
+};
+
+}  // namespace detail
+
 // Declares one binding step by step. Every call returns the binder, so calls chain in any order.
 template <class T, class... Cs>
-class Binder {
+class Binder : public detail::BindingOptions<Binder<T, Cs...>> {
+    using Options = detail::BindingOptions<Binder<T, Cs...>>;
+    using Options::_binding;
+    using Options::_container;
+
 public:
-    Binder(Container& container, detail::Binding& binding) : _container(&container), _binding(&binding) {}
+    Binder(Container& container, detail::Binding& binding) : Options(container, binding) {}
 
     // The concrete class made for the contracts.
     template <class U>
@@ -384,10 +441,6 @@ public:
         return Binder<U, Cs...>(*_container, *_binding);
     }
 
-    Binder& WithId(std::string_view id) {
-        _binding->id = std::string(id);
-        return *this;
-    }
     // One shared object in this container.
     Binder& AsSingle() {
         if (_binding->scope != detail::Scope::Instance) _binding->scope = detail::Scope::Single;
@@ -396,15 +449,6 @@ public:
     // A new object for every request.
     Binder& AsTransient() {
         if (_binding->scope != detail::Scope::Instance) _binding->scope = detail::Scope::Transient;
-        return *this;
-    }
-    // Created when the container starts (ResolveRoots), in binding order; else at the first request.
-    Binder& NonLazy() {
-        _binding->nonLazy = true;
-        return *this;
-    }
-    Binder& Lazy() {
-        _binding->nonLazy = false;
         return *this;
     }
 
@@ -442,16 +486,11 @@ public:
         return FromInstance(&instance);
     }
 
-    // Only requests made while injecting one of these classes (or a subclass, for IInjectable
-    // objects) match this binding.
-    template <class... Ts>
-    Binder& WhenInjectedInto() {
-        (_binding->conditions.push_back({&typeid(Ts), &detail::MatchesType<Ts>}), ...);
+    // A source of its own kind (used by the component and template sources).
+    Binder& FromProvider(std::unique_ptr<detail::Provider> provider) {
+        _binding->SetProvider(std::move(provider));
         return *this;
     }
-
-    detail::Binding& GetBinding() const { return *_binding; }
-    Container& GetContainer() const { return *_container; }
 
     template <class U>
     static void SetConcrete(detail::Binding& b) {
@@ -472,9 +511,6 @@ private:
         else
             return nullptr;
     }
-
-    Container* _container;
-    detail::Binding* _binding;
 };
 
 namespace detail {
