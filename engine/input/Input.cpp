@@ -1,5 +1,7 @@
 #include "engine/input/Input.h"
 
+#include "engine/input/InputSystem.h"
+
 #include <algorithm>
 #include <deque>
 #include <map>
@@ -129,14 +131,24 @@ void Input::ClearAxis(std::string_view name) {
     if (it != S().axisOverrides.end()) S().axisOverrides.erase(it);
 }
 
-void Input::FeedTouchDown(int fingerId, const Vector2& p) { S().pending.push_back({EventKind::TouchDown, fingerId, p}); }
-void Input::FeedTouchMove(int fingerId, const Vector2& p) { S().pending.push_back({EventKind::TouchMove, fingerId, p}); }
-void Input::FeedTouchUp(int fingerId, const Vector2& p) { S().pending.push_back({EventKind::TouchUp, fingerId, p}); }
-void Input::FeedMouseMove(const Vector2& p) { S().pending.push_back({EventKind::MouseMove, 0, p}); }
+void Input::FeedTouchDown(int fingerId, const Vector2& p) {
+    InputSystem::Instance().EnsureAttached();
+    S().pending.push_back({EventKind::TouchDown, fingerId, p}); }
+void Input::FeedTouchMove(int fingerId, const Vector2& p) { 
+    InputSystem::Instance().EnsureAttached();
+    S().pending.push_back({EventKind::TouchMove, fingerId, p}); }
+void Input::FeedTouchUp(int fingerId, const Vector2& p) { 
+    InputSystem::Instance().EnsureAttached();
+    S().pending.push_back({EventKind::TouchUp, fingerId, p}); }
+void Input::FeedMouseMove(const Vector2& p) { 
+    InputSystem::Instance().EnsureAttached();
+    S().pending.push_back({EventKind::MouseMove, 0, p}); }
 void Input::FeedMouseButton(int button, bool pressed) {
+    InputSystem::Instance().EnsureAttached();
     S().pending.push_back({EventKind::MouseButton, button, Vector2(), pressed});
 }
 void Input::FeedKey(KeyCode key, bool pressed) {
+    InputSystem::Instance().EnsureAttached();
     S().pending.push_back({EventKind::Key, static_cast<int>(key), Vector2(), pressed});
 }
 

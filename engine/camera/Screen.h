@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/math/Rect.h"
+
+namespace Eng {
+
+// The screen in pixels, origin at the lower-left corner. Headless runs and tests set the size;
+// the desktop window keeps it current. The safe area follows the size until one is set.
+class Screen {
+public:
+    static int width();
+    static int height();
+    static float dpi();
+    static Rect safeArea();
+
+    static void SetSize(int width, int height);
+    static void SetSafeArea(const Rect& area);
+    static void SetDpi(float dpi);
+    // Back to a 1080 x 1920 portrait phone screen with no notch.
+    static void Reset();
+};
+
+}  // namespace Eng

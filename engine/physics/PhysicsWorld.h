@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/CollisionWorld.h"
+#include "engine/scene/Ref.h"
+
+namespace Eng {
+
+class Collider;
+class Rigidbody;
+
+// The simulation behind Physics: colliders and bodies of the running engine, the fixed step that
+// moves bodies and resolves their contacts, and the enter / stay / exit bookkeeping of contacts.
+// One world; it joins whichever engine is running when something registers.
+class PhysicsWorld final : public EngineSystem {
+public:
+    static PhysicsWorld& Instance();
+
+    CollisionWorld& queries() { return _queries; }
+    Vector3 gravity{0.0f, -9.81f, 0.0f};
+    // Solid colliders closer than this count as touching (resting contacts stay in contact).
+    float contactOffset = 0.01f;
+    float friction = 0.6f;
+
+    void Register(Collider& collider);
+    void Unregister(Collider& collider);
+    void Register(Rigidbody& body);
+    void Unregister(Rigidbody& body);
+
+    void SyncTransforms();
+    void Simulate(float dt);
+
+    void FixedStep() override;
+
+private:
+    struct Pair {
+        Ref<Collider> a, b;  // a's handle is the smaller
+        bool trigger = false;
+        bool entered = false;  // its enter has been delivered
+        bool seen = false;
+        Collision forA, forB;
+    };
+    enum class Kind { Enter, Stay, Exit };
+    struct Event {
+        std::uint64_t key;
+        Kind kind;
+        bool trigger;
+        Ref<Collider> a, b;
+        Collision forA, forB;
+    };
+
+    PhysicsWorld() = default;
+    void EnsureAttached();
+    void Sync(Collider& c);
+    void ResolveAttachments();
+    void Integrate(Rigidbody& body, float dt);
+    void MoveBody(Rigidbody& body, const Vector3& delta);
+    void ResolveContacts(Rigidbody& body, Vector3& velocity);
+    void FindContacts();
+    void Flush();
+    void DeliverOne(const Event& e);
+    void DropPairsOf(Collider& c);
+    static std::uint64_t Key(int h1, int h2);
+
+    CollisionWorld _queries;
+    std::vector<Collider*> _colliders;  // by handle, null when free
+    std::vector<Rigidbody*> _bodies;
+    std::vector<std::vector<int>> _bodyColliders;  // collider handles by body index
+    std::vector<int> _scratch;
+    std::unordered_map<std::uint64_t, Pair> _pairs;
+    std::vector<Event> _pending;
+    bool _attachmentsDirty = false;
+    bool _delivering = false;
+};
+
+}  // namespace Eng

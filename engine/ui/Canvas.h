@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/math/Vector2.h"
+#include "engine/scene/Behaviour.h"
+
+namespace Eng {
+
+class Camera;
+class RectTransform;
+
+enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2 };
+
+// The root of a UI tree. An overlay canvas spans the screen with one world unit per pixel (times
+// the scale factor), so its elements' world positions are screen pixels; a camera canvas stands
+// `planeDistance` in front of its camera, filling the view.
+class Canvas : public Behaviour {
+public:
+    RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
+    float scaleFactor = 1.0f;
+    Camera* worldCamera = nullptr;
+    float planeDistance = 100.0f;
+    int sortingOrder = 0;
+    bool overrideSorting = false;
+
+    bool isRootCanvas() const;
+    Canvas* rootCanvas() const;
+    RectTransform* rectTransform() const;
+    // Sorting order that decides which canvas is on top.
+    int renderOrder() const;
+    // Places a root screen-space canvas over the screen as it is now.
+    void UpdateFromScreen();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+// Sets its canvas's scale factor from the screen size.
+class CanvasScaler : public Behaviour {
+public:
+    enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+    ScaleMode uiScaleMode = ScaleMode::ConstantPixelSize;
+    float scaleFactor = 1.0f;
+    Vector2 referenceResolution{800.0f, 600.0f};
+    // 0 scales with the width, 1 with the height, between the two in log space.
+    float matchWidthOrHeight = 0.0f;
+
+    float ComputeScaleFactor() const;
+    void Apply();
+
+protected:
+    void OnEnable() override { Apply(); }
+};
+
+// Fades and gates a UI subtree.
+class CanvasGroup : public Behaviour {
+public:
+    float alpha = 1.0f;
+    bool interactable = true;
+    bool blocksRaycasts = true;
+    bool ignoreParentGroups = false;
+};
+
+}  // namespace Eng

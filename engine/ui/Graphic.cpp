@@ -1,0 +1,75 @@
+#include "engine/ui/Graphic.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/camera/Camera.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+
+namespace Eng {
+
+Canvas* Graphic::canvas() const { return GetComponentInParent<Canvas>(); }
+RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+
+bool Graphic::Raycast(const Vector2& screenPoint) const {
+    RectTransform* rt = rectTransform();
+    Canvas* c = canvas();
+    if (!rt || !c) return false;
+    Canvas* root = c->rootCanvas();
+    Vector3 world(screenPoint.x, screenPoint.y, 0.0f);
+    if (root->renderMode != RenderMode::ScreenSpaceOverlay && root->worldCamera) {
+        // Where the pointer's ray meets the element's plane.
+        const Ray ray = root->worldCamera->ScreenPointToRay(world);
+        const Vector3 n = rt->rotation() * Vector3::forward;
+        const float denom = Vector3::Dot(n, ray.direction);
+        if (std::fabs(denom) < 1e-6f) return false;
+        const float t = Vector3::Dot(n, rt->position() - ray.origin) / denom;
+        if (t < 0.0f) return false;
+        world = ray.GetPoint(t);
+    }
+    const Vector3 local = rt->InverseTransformPoint(world);
+    const Rect r = rt->rect();
+    return local.x >= r.xMin() && local.x <= r.xMax() && local.y >= r.yMin() && local.y <= r.yMax();
+}
+
+int Graphic::depth() const {
+    // Pre-order position below the canvas: count the objects drawn before this one.
+    Canvas* c = canvas();
+    if (!c) return 0;
+    int index = 0, found = -1;
+    auto walk = [&](auto&& self, Transform* t) -> void {
+        if (found >= 0) return;
+        if (t == transform()) {
+            found = index;
+            return;
+        }
+        ++index;
+        for (int i = 0; i < t->childCount(); ++i) self(self, t->GetChild(i));
+    };
+    walk(walk, c->transform());
+    return found;
+}
+
+namespace {
+std::pair<std::size_t, int> Measure(const std::string& text) {
+    std::size_t longest = 0, current = 0;
+    int lines = text.empty() ? 0 : 1;
+    for (char ch : text) {
+        if (ch == '\n') {
+            longest = std::max(longest, current);
+            current = 0;
+            ++lines;
+        } else if ((static_cast<unsigned char>(ch) & 0xC0) != 0x80) {
+            ++current;  // count UTF-8 characters, not bytes
+        }
+    }
+    return {std::max(longest, current), lines};
+}
+}  // namespace
+
+float Text::preferredWidth() const { return static_cast<float>(Measure(text).first) * fontSize * 0.5f; }
+float Text::preferredHeight() const { return static_cast<float>(Measure(text).second) * fontSize * lineSpacing; }
+
+}  // namespace Eng
