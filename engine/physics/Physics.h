@@ -48,7 +48,8 @@ public:
     static bool CheckSphere(const Vector3& position, float radius, int layerMask = DefaultRaycastLayers,
                             QueryTriggerInteraction qti = QueryTriggerInteraction::UseGlobal);
 
-    // Brings the colliders up to date with transforms moved since the last physics step.
+    // Brings the colliders up to date with transforms, layers and trigger switches changed since
+    // the last physics step (each step does this itself; queries between steps see the last one).
     static void SyncTransforms();
     // One physics step of dt seconds; the engine runs one per fixed step.
     static void Simulate(float dt);

@@ -1,0 +1,26 @@
+#include "engine/core/Application.h"
+
+namespace Eng {
+namespace {
+struct State {
+    bool quit = false;
+    int exitCode = 0;
+    std::vector<std::string> urls;
+};
+State& S() {
+    static State state;
+    return state;
+}
+}  // namespace
+
+void Application::Quit(int exitCode) {
+    S().quit = true;
+    S().exitCode = exitCode;
+}
+bool Application::quitRequested() { return S().quit; }
+int Application::exitCode() { return S().exitCode; }
+void Application::OpenURL(std::string_view url) { S().urls.emplace_back(url); }
+const std::vector<std::string>& Application::openedUrls() { return S().urls; }
+void Application::Reset() { S() = State{}; }
+
+}  // namespace Eng

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Eng {
+
+// What the game asks of the application. Nothing leaves the process: a quit is recorded for the
+// host loop to honour, and opened URLs are recorded (the desktop host may hand them on).
+class Application {
+public:
+    static void Quit(int exitCode = 0);
+    static bool quitRequested();
+    static int exitCode();
+    static void OpenURL(std::string_view url);
+    static const std::vector<std::string>& openedUrls();
+    static void Reset();
+};
+
+}  // namespace Eng

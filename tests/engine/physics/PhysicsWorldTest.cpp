@@ -1,0 +1,194 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/SceneObject.h"
+
+namespace Eng {
+namespace {
+
+// Writes "<kind> <other object's name>" for every contact its object hears.
+class ContactLog : public Behaviour, public IContactHandler {
+public:
+    std::vector<std::string>* lines = nullptr;
+    void OnTriggerEnter(Collider* other) override { Write("TriggerEnter", other); }
+    void OnTriggerStay(Collider* other) override { Write("TriggerStay", other); }
+    void OnTriggerExit(Collider* other) override { Write("TriggerExit", other); }
+    void OnCollisionEnter(const Collision& c) override { Write("CollisionEnter", c.collider); }
+    void OnCollisionStay(const Collision& c) override { Write("CollisionStay", c.collider); }
+    void OnCollisionExit(const Collision& c) override { Write("CollisionExit", c.collider); }
+
+private:
+    void Write(const char* kind, Collider* other) {
+        lines->push_back(name() + ": " + kind + " " + (other ? other->name() : "null"));
+    }
+};
+
+class PhysicsWorldTest : public ::testing::Test {
+protected:
+    std::vector<std::string> log;  // outlives the engine, whose teardown still reports exits
+    Engine engine;
+
+    template <class C>
+    C* Make(const char* name, const Vector3& position) {
+        SceneObject* o = SceneObject::Create(name);
+        o->transform()->SetPosition(position);
+        o->AddComponent<ContactLog>()->lines = &log;
+        return o->AddComponent<C>();
+    }
+    void Steps(int n) {
+        for (int i = 0; i < n; ++i) engine.Step(0.02);
+    }
+    std::vector<std::string> Take() {
+        std::vector<std::string> out;
+        out.swap(log);
+        return out;
+    }
+};
+
+TEST_F(PhysicsWorldTest, TriggerEnterStayExitReachBothObjects) {
+    auto* zone = Make<BoxCollider>("Zone", {0, 0, 0});
+    zone->isTrigger = true;
+    auto* mover = Make<SphereCollider>("Mover", {5, 0, 0});
+    auto* body = mover->sceneObject()->AddComponent<Rigidbody>();
+    body->isKinematic = true;
+    Steps(1);
+    EXPECT_TRUE(Take().empty());
+
+    mover->transform()->SetPosition({0.5f, 0, 0});
+    Steps(1);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"Zone: TriggerEnter Mover", "Mover: TriggerEnter Zone"}));
+    Steps(1);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"Zone: TriggerStay Mover", "Mover: TriggerStay Zone"}));
+
+    mover->transform()->SetPosition({5, 0, 0});
+    Steps(1);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"Zone: TriggerExit Mover", "Mover: TriggerExit Zone"}));
+    Steps(1);
+    EXPECT_TRUE(Take().empty());
+}
+
+TEST_F(PhysicsWorldTest, DisablingOrDestroyingAColliderEndsItsContacts) {
+    auto* zone = Make<BoxCollider>("Zone", {0, 0, 0});
+    zone->isTrigger = true;
+    auto* mover = Make<SphereCollider>("Mover", {0.5f, 0, 0});
+    mover->sceneObject()->AddComponent<Rigidbody>()->isKinematic = true;
+    Steps(1);
+    Take();
+
+    // Disabled: the exit comes at once, to both sides.
+    mover->SetEnabled(false);
+    EXPECT_THAT(Take(), ::testing::UnorderedElementsAre("Zone: TriggerExit Mover", "Mover: TriggerExit Zone"));
+    Steps(1);
+    EXPECT_TRUE(Take().empty());
+
+    mover->SetEnabled(true);
+    Steps(1);
+    EXPECT_THAT(Take(), ::testing::UnorderedElementsAre("Zone: TriggerEnter Mover", "Mover: TriggerEnter Zone"));
+
+    // Destroyed: the zone hears the exit; the dying object no longer does.
+    Object::Destroy(mover->sceneObject());
+    Steps(1);
+    const auto lines = Take();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), "Zone: TriggerExit Mover");
+    Steps(2);
+    EXPECT_TRUE(Take().empty());
+}
+
+TEST_F(PhysicsWorldTest, StaticCollidersNeverPairWithEachOther) {
+    auto* a = Make<BoxCollider>("A", {0, 0, 0});
+    a->isTrigger = true;
+    Make<SphereCollider>("B", {0.2f, 0, 0});
+    Steps(3);
+    EXPECT_TRUE(Take().empty());
+}
+
+TEST_F(PhysicsWorldTest, FallingBodyLandsAndRestsOnTheFloor) {
+    auto* floor = Make<BoxCollider>("Floor", {0, -0.5f, 0});
+    floor->size = {20, 1, 20};
+    auto* ball = Make<SphereCollider>("Ball", {0, 3, 0});
+    ball->sceneObject()->AddComponent<Rigidbody>();
+    Steps(100);
+    EXPECT_NEAR(ball->transform()->position().y, 0.5f, 0.02f);
+    const auto lines = Take();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Ball: CollisionEnter Floor"), 1);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Floor: CollisionEnter Ball"), 1);
+    EXPECT_GT(std::count(lines.begin(), lines.end(), "Ball: CollisionStay Floor"), 10);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Ball: CollisionExit Floor"), 0);
+}
+
+TEST_F(PhysicsWorldTest, BodyWalksAlongAWallInsteadOfThroughIt) {
+    auto* floor = Make<BoxCollider>("Floor", {0, -0.5f, 0});
+    floor->size = {50, 1, 50};
+    auto* wall = Make<BoxCollider>("Wall", {3, 1, 0});
+    wall->size = {1, 2, 50};  // its near face at x = 2.5
+    auto* character = Make<CapsuleCollider>("Character", {0, 1, 0});
+    auto* body = character->sceneObject()->AddComponent<Rigidbody>();
+    body->constraints = RigidbodyConstraints::FreezeRotation;
+    for (int i = 0; i < 100; ++i) {
+        // The way a runner drives its body: horizontal velocity set each step, vertical kept.
+        body->velocity = {5, body->velocity.y, 5};
+        Steps(1);
+    }
+    const Vector3 p = character->transform()->position();
+    EXPECT_LE(p.x, 2.5f - 0.5f + 0.02f);
+    EXPECT_GT(p.x, 1.9f);
+    EXPECT_GT(p.z, 8.0f);  // kept sliding along the wall
+    EXPECT_NEAR(p.y, 1.0f, 0.05f);
+}
+
+TEST_F(PhysicsWorldTest, FastBodyDoesNotTunnelThroughAThinWall) {
+    auto* wall = Make<BoxCollider>("Wall", {5, 0, 0});
+    wall->size = {0.2f, 4, 4};
+    auto* ball = Make<SphereCollider>("Ball", {0, 0, 0});
+    ball->radius = 0.25f;
+    auto* body = ball->sceneObject()->AddComponent<Rigidbody>();
+    body->useGravity = false;
+    body->velocity = {200, 0, 0};  // 4 units per step
+    Steps(5);
+    EXPECT_LT(ball->transform()->position().x, 5.0f);
+}
+
+TEST_F(PhysicsWorldTest, ConstraintsFreezeAxesAndVelocityChangeActsAtOnce) {
+    auto* ball = Make<SphereCollider>("Ball", {0, 10, 0});
+    auto* body = ball->sceneObject()->AddComponent<Rigidbody>();
+    body->constraints = RigidbodyConstraints::FreezePositionX | RigidbodyConstraints::FreezePositionY |
+                        RigidbodyConstraints::FreezeRotation;
+    body->AddForce({3, 3, 3}, ForceMode::VelocityChange);
+    EXPECT_EQ(body->velocity, Vector3(3, 3, 3));
+    Steps(10);
+    const Vector3 p = ball->transform()->position();
+    EXPECT_FLOAT_EQ(p.x, 0);
+    EXPECT_FLOAT_EQ(p.y, 10);
+    EXPECT_NEAR(p.z, 3 * 0.2f, 1e-4f);
+}
+
+TEST_F(PhysicsWorldTest, QueriesSeeCollidersAndBackFaceSwitch) {
+    auto* box = Make<BoxCollider>("Box", {0, 0, 0});
+    auto* ignored = Make<SphereCollider>("Ignored", {0, 0, 5});
+    ignored->sceneObject()->SetLayer(Physics::IgnoreRaycastLayer);
+    Physics::SyncTransforms();
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Vector3(0, 0, 10), Vector3(0, 0, -1), hit));
+    EXPECT_EQ(hit.collider, box);
+    EXPECT_EQ(hit.transform(), box->transform());
+    EXPECT_FALSE(Physics::Raycast(Vector3(0, 0, 0), Vector3(0, 1, 0), hit));
+    Physics::SetQueriesHitBackfaces(true);
+    EXPECT_TRUE(Physics::Raycast(Vector3(0, 0, 0), Vector3(0, 1, 0), hit));
+    Physics::SetQueriesHitBackfaces(false);
+    // Moved transforms reach the queries at the next physics step or an explicit sync.
+    box->transform()->SetPosition({0, 0, 100});
+    Physics::SyncTransforms();
+    EXPECT_FALSE(Physics::CheckSphere(Vector3::zero, 1.0f));
+}
+
+}  // namespace
+}  // namespace Eng
