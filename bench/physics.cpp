@@ -4,7 +4,12 @@
 #include <random>
 #include <vector>
 
+#include "engine/core/Engine.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/CollisionWorld.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/SceneObject.h"
 
 namespace {
 
@@ -63,6 +68,34 @@ void BM_OverlapSphere_TestAll(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_OverlapSphere_TestAll);
+
+// One physics step: 200 dynamic bodies walking over a floor among 2,000 static colliders.
+void BM_PhysicsStep_200BodiesAmong2000Static(benchmark::State& state) {
+    Eng::Engine engine;
+    std::mt19937 rng(3);
+    std::uniform_real_distribution<float> xz(-60, 60), dir(-1, 1);
+    auto* floor = Eng::SceneObject::Create("Floor")->AddComponent<Eng::BoxCollider>();
+    floor->transform()->SetPosition({0, -0.5f, 0});
+    floor->size = {200, 1, 200};
+    for (int i = 0; i < 2000; ++i) {
+        auto* o = Eng::SceneObject::Create("Static");
+        o->transform()->SetPosition({xz(rng), 0.5f, xz(rng)});
+        o->AddComponent<Eng::BoxCollider>()->size = {0.8f, 1, 0.8f};
+    }
+    std::vector<Eng::Rigidbody*> bodies;
+    for (int i = 0; i < 200; ++i) {
+        auto* o = Eng::SceneObject::Create("Body");
+        o->transform()->SetPosition({xz(rng), 1.0f, xz(rng)});
+        o->AddComponent<Eng::CapsuleCollider>();
+        auto* body = o->AddComponent<Eng::Rigidbody>();
+        body->constraints = Eng::RigidbodyConstraints::FreezeRotation;
+        body->velocity = Vector3(dir(rng), 0, dir(rng)) * 4.0f;
+        bodies.push_back(body);
+    }
+    Eng::Physics::Simulate(0.02f);
+    for (auto _ : state) Eng::Physics::Simulate(0.02f);
+}
+BENCHMARK(BM_PhysicsStep_200BodiesAmong2000Static)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -196,9 +196,10 @@ void EventSystem::Process() {
             data->delta = created ? Vector2() : touch.position - data->position;
             data->position = touch.position;
             UpdateRaycast(*data);
+            const bool released = touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
             if (touch.phase == TouchPhase::Began) Press(*data);
-            else Move(*data);
-            if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) {
+            else if (!released) Move(*data);
+            if (released) {
                 Release(*data);
                 _pointers.erase(touch.fingerId);
             }
@@ -214,7 +215,7 @@ void EventSystem::Process() {
     data->position = Vector2(mouse.x, mouse.y);
     UpdateRaycast(*data);
     if (Input::GetMouseButtonDown(0)) Press(*data);
-    else if (Input::GetMouseButton(0)) Move(*data);
+    else if (Input::GetMouseButton(0) && !Input::GetMouseButtonUp(0)) Move(*data);
     if (Input::GetMouseButtonUp(0)) Release(*data);
 }
 

@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/camera/Screen.h"
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+
+namespace Eng {
+namespace {
+
+class Recorder : public EventTrigger {
+public:
+    std::vector<std::string>* lines = nullptr;
+    void OnPointerDown(PointerEventData&) override { lines->push_back(name() + " down"); }
+    void OnPointerUp(PointerEventData&) override { lines->push_back(name() + " up"); }
+    void OnPointerClick(PointerEventData&) override { lines->push_back(name() + " click"); }
+    void OnDrag(PointerEventData&) override { lines->push_back(name() + " drag"); }
+};
+
+class EventSystemTest : public ::testing::Test {
+protected:
+    std::vector<std::string> log;
+    Engine engine;
+    Canvas* canvas = nullptr;
+
+    void SetUp() override {
+        Input::Reset();
+        Screen::SetSize(1000, 2000);
+        SceneObject::Create("EventSystem")->AddComponent<EventSystem>();
+        SceneObject* c = SceneObject::Create("Canvas");
+        c->AddComponent<RectTransform>();
+        canvas = c->AddComponent<Canvas>();
+    }
+    void TearDown() override {
+        Input::Reset();
+        Screen::Reset();
+    }
+    // A full-rect element or one of the given size centred at `center` (canvas units).
+    SceneObject* Element(const char* name, Transform* parent, Vector2 center, Vector2 size) {
+        SceneObject* o = SceneObject::Create(name, parent);
+        auto* rt = o->AddComponent<RectTransform>();
+        rt->SetSizeDelta(size);
+        rt->SetAnchoredPosition(center);
+        o->AddComponent<Image>();
+        o->AddComponent<Recorder>()->lines = &log;
+        return o;
+    }
+    void Tap(Vector2 p) {
+        Input::FeedTouchDown(0, p);
+        engine.Step(0.02);
+        Input::FeedTouchUp(0, p);
+        engine.Step(0.02);
+    }
+};
+
+TEST_F(EventSystemTest, TheTopmostElementUnderThePointerTakesDownUpAndClick) {
+    // The canvas spans the screen; its centre (500, 1000) is the anchored origin.
+    Element("Back", canvas->transform(), {0, 0}, {1000, 2000});
+    Element("Front", canvas->transform(), {0, 0}, {200, 200});
+    Tap({500, 1000});
+    EXPECT_EQ(log, (std::vector<std::string>{"Front down", "Front up", "Front click"}));
+    log.clear();
+    Tap({100, 100});
+    EXPECT_EQ(log, (std::vector<std::string>{"Back down", "Back up", "Back click"}));
+}
+
+TEST_F(EventSystemTest, GroupsThatBlockNoRaycastsLetThePointerThrough) {
+    Element("Back", canvas->transform(), {0, 0}, {1000, 2000});
+    SceneObject* front = Element("Front", canvas->transform(), {0, 0}, {200, 200});
+    front->AddComponent<CanvasGroup>()->blocksRaycasts = false;
+    Tap({500, 1000});
+    EXPECT_EQ(log, (std::vector<std::string>{"Back down", "Back up", "Back click"}));
+}
+
+TEST_F(EventSystemTest, ReleasingElsewhereGivesNoClickAndDragStartsAfterTheThreshold) {
+    Element("A", canvas->transform(), {0, 0}, {1000, 2000});
+    Input::FeedTouchDown(0, {500, 1000});
+    engine.Step(0.02);
+    Input::FeedTouchMove(0, {505, 1000});
+    engine.Step(0.02);
+    EXPECT_EQ(log, (std::vector<std::string>{"A down"}));
+    Input::FeedTouchMove(0, {530, 1000});
+    engine.Step(0.02);
+    Input::FeedTouchMove(0, {560, 1000});
+    engine.Step(0.02);
+    EXPECT_EQ(log, (std::vector<std::string>{"A down", "A drag", "A drag"}));
+    log.clear();
+
+    SceneObject* b = Element("B", canvas->transform(), {400, 0}, {100, 100});
+    (void)b;
+    Element("C", canvas->transform(), {-400, 0}, {100, 100});
+    Input::FeedTouchUp(0, {560, 1000});
+    engine.Step(0.02);
+    Input::FeedTouchDown(1, {900, 1000});
+    engine.Step(0.02);
+    Input::FeedTouchMove(1, {902, 1000});
+    engine.Step(0.02);
+    Input::FeedTouchUp(1, {102, 1000});
+    engine.Step(0.02);
+    // Pressed on B, released over C: B hears up, nobody clicks.
+    EXPECT_EQ(log, (std::vector<std::string>{"A up", "A click", "B down", "B up"}));
+}
+
+TEST_F(EventSystemTest, RaycastAllListsEverythingUnderThePointerTopmostFirst) {
+    Element("Back", canvas->transform(), {0, 0}, {1000, 2000});
+    SceneObject* panel = Element("Panel", canvas->transform(), {0, 0}, {400, 400});
+    Element("Icon", panel->transform(), {0, 0}, {50, 50});
+    std::vector<RaycastResult> hits;
+    EventSystem::current()->RaycastAll({500, 1000}, hits);
+    ASSERT_EQ(hits.size(), 3u);
+    EXPECT_EQ(hits[0].sceneObject->name(), "Icon");
+    EXPECT_EQ(hits[1].sceneObject->name(), "Panel");
+    EXPECT_EQ(hits[2].sceneObject->name(), "Back");
+    Input::FeedMouseMove({500, 1000});
+    engine.Step(0.02);
+    EXPECT_TRUE(EventSystem::current()->IsPointerOverSceneObject());
+}
+
+}  // namespace
+}  // namespace Eng
