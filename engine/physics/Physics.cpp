@@ -9,7 +9,10 @@
 namespace Eng {
 namespace {
 PhysicsWorld& W() { return PhysicsWorld::Instance(); }
-CollisionWorld& Q() { return PhysicsWorld::Instance().queries(); }
+CollisionWorld& Q() {
+    PhysicsWorld::Instance().SyncIfNeeded();
+    return PhysicsWorld::Instance().queries();
+}
 }  // namespace
 
 Rigidbody* Collision::rigidbody() const { return collider ? collider->attachedRigidbody() : nullptr; }

@@ -67,6 +67,7 @@ void PhysicsWorld::Register(Collider& c) {
     if (static_cast<int>(_colliders.size()) <= c._handle) _colliders.resize(c._handle + 1, nullptr);
     _colliders[c._handle] = &c;
     _attachmentsDirty = true;
+    _needsSync = true;
 }
 
 void PhysicsWorld::Unregister(Collider& c) {
@@ -113,6 +114,7 @@ void PhysicsWorld::Sync(Collider& c) {
 }
 
 void PhysicsWorld::SyncTransforms() {
+    _needsSync = false;
     if (_attachmentsDirty) ResolveAttachments();
     for (Collider* c : _colliders) {
         if (c) Sync(*c);

@@ -33,6 +33,11 @@ public:
     void Unregister(Rigidbody& body);
 
     void SyncTransforms();
+    // Colliders usually get their size and layer right after being added: queries sync once
+    // after any registration so they see those values.
+    void SyncIfNeeded() {
+        if (_needsSync) SyncTransforms();
+    }
     void Simulate(float dt);
 
     void FixedStep() override;
@@ -75,6 +80,7 @@ private:
     std::unordered_map<std::uint64_t, Pair> _pairs;
     std::vector<Event> _pending;
     bool _attachmentsDirty = false;
+    bool _needsSync = false;
     bool _delivering = false;
 };
 
