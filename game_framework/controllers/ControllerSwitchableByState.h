@@ -1,0 +1,74 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game_framework/api/ISwitchableByState.h"
+#include "game_framework/facades/OCLevelFacade.h"
+#include "game_framework/controllers/CoreController.h"
+
+namespace OrvikCore::Game {
+
+// A controller with lists of the states that activate and deactivate it. It starts inactive;
+// while denyMultipleCall is set, activating an active or deactivating an inactive one does nothing.
+class ControllerSwitchableByState : public CoreController, public ISwitchableByState {
+public:
+    int priority() const override { return _priority; }
+    bool isActive() const override { return _isActive; }
+    bool HasActivationState(const std::string& state) const override { return Has(_activationStates, state); }
+    bool HasDeactivationState(const std::string& state) const override { return Has(_deactivationStates, state); }
+    // A name the list already holds is skipped with a warning.
+    void AddActivationStates(const std::vector<std::string>& states) override { Add(_activationStates, states); }
+    void AddDeactivationStates(const std::vector<std::string>& states) override { Add(_deactivationStates, states); }
+    void Activate() override;
+    void Deactivate() override;
+
+    int activateCount() const { return _activateCount; }
+    int deactivateCount() const { return _deactivateCount; }
+    bool denyMultipleCall() const { return _denyMultipleCall; }
+    void SetDenyMultipleCall(bool value) { _denyMultipleCall = value; }
+
+protected:
+    ControllerSwitchableByState() = default;
+    virtual void ActivateInternal() {}
+    virtual void DeactivateInternal() {}
+    void SetPriority(int value) { _priority = value; }
+    void SetIsActive(bool value) { _isActive = value; }
+
+private:
+    using StateList = std::optional<std::vector<std::string>>;
+    static bool Has(const StateList& list, const std::string& state);
+    static void Add(StateList& list, const std::vector<std::string>& states);
+
+    StateList _activationStates;
+    StateList _deactivationStates;
+    int _activateCount = 0;
+    int _deactivateCount = 0;
+    int _priority = 0;
+    bool _isActive = false;
+    bool _denyMultipleCall = true;
+};
+
+// A switchable controller of the level scene, with its context's hub and the level facade; the
+// plain form is ControllerInternalSwitchableByState<>.
+template <class TLevelFacade = OCLevelFacade>
+class ControllerInternalSwitchableByState : public ControllerSwitchableByState {
+public:
+    TLevelFacade* levelFacade = nullptr;
+    OrvikSignals::SignalHub* hub = nullptr;
+
+    template <class L = Level>
+    L* level() const {
+        return levelFacade ? levelFacade->template level<L>() : nullptr;
+    }
+
+protected:
+    ControllerInternalSwitchableByState() = default;
+    void Inject(Eng::Di::Injector& in) override {
+        ControllerSwitchableByState::Inject(in);
+        in(levelFacade)(hub);
+    }
+};
+
+}  // namespace OrvikCore::Game
