@@ -89,7 +89,7 @@ public:
             return Self();
         }
         CallbackHandle Countdown(int value) override {
-            _countdown = value;
+            SetCountdown(value);
             if (value == 0 && _subscribed) _signal.get()->_hasSpent = true;
             return Self();
         }
@@ -106,7 +106,10 @@ public:
 
         CallbackHandle Self() { return this->shared_from_this(); }
         Guards& Conditions() {
-            if (!_guards) _guards = std::make_unique<Guards>();
+            if (!_guards) {
+                _guards = std::make_unique<Guards>();
+                Refresh();
+            }
             return *_guards;
         }
 
@@ -124,8 +127,11 @@ public:
         }
         bool CanEmit() const { return _subscribed && (!_guards || AllTrue(_guards->when)) && _countdown != 0; }
         void EmitEnd() {
-            if (_countdown > 0 && --_countdown == 0) {
-                if (ABaseSignal* signal = _signal.get()) signal->_hasSpent = true;
+            if (_countdown > 0) {
+                SetCountdown(_countdown - 1);
+                if (_countdown == 0) {
+                    if (ABaseSignal* signal = _signal.get()) signal->_hasSpent = true;
+                }
             }
         }
         void AfterTryEmit() {
@@ -135,7 +141,19 @@ public:
             if (ABaseSignal* signal = _signal.get()) signal->Remove(*this);
         }
 
+        void SetSubscribed(bool value) {
+            _subscribed = value;
+            Refresh();
+        }
+        void SetCountdown(int value) {
+            _countdown = value;
+            Refresh();
+        }
+        // Plain: subscribed, unlimited and without conditions, so a dispatch just calls it.
+        void Refresh() { _plain = _subscribed && !_guards && _countdown < 0; }
+
         // What a dispatch reads for every subscription comes first.
+        bool _plain = false;
         bool _subscribed = false;
         int _countdown;
         int _priority = 0;
@@ -190,7 +208,7 @@ public:
     }
     CallbackHandle Once(const CallbackHandle& callback) {
         On(callback);
-        Mine(callback)->_countdown = 1;
+        Mine(callback)->SetCountdown(1);
         return callback;
     }
 
@@ -201,7 +219,7 @@ public:
         _callbacks.RemoveIf([&](const std::shared_ptr<Callback>& callback) {
             if (!(callback->_handler == handler)) return false;
             if (!first) first = callback;
-            callback->_subscribed = false;
+            callback->SetSubscribed(false);
             return true;
         });
         return first;
@@ -212,7 +230,7 @@ public:
         return callback;
     }
     void OffAll() {
-        for (const auto& callback : _callbacks) callback->_subscribed = false;
+        for (const auto& callback : _callbacks) callback->SetSubscribed(false);
         _callbacks.Clear();
     }
 
@@ -267,7 +285,7 @@ public:
 protected:
     ABaseSignal() = default;
     ~ABaseSignal() override {
-        for (const auto& callback : _callbacks) callback->_subscribed = false;
+        for (const auto& callback : _callbacks) callback->SetSubscribed(false);
         _life.Cut();
     }
 
@@ -276,21 +294,31 @@ private:
     friend class SignalHub;
     friend class SignalType;
 
-    // One emission, reaching nothing but the subscription itself.
+    // One emission, reaching nothing but the subscription itself. The handler may change the
+    // subscription, so the steps after it look again.
     static void Emit(Callback& callback, Param<Args>... args) {
-        if (!callback._subscribed) return;
-        if (callback._guards) {
-            callback.BeforeTryEmit();
-            if (callback.CanEmit()) {
-                callback._handler(args...);
-                callback.EmitEnd();
-            }
-            callback.AfterTryEmit();
+        if (callback._plain) [[likely]] {
+            callback._handler(args...);
+            if (!callback._plain) [[unlikely]] AfterRun(callback);
             return;
         }
-        if (callback._countdown == 0) return;
-        callback._handler(args...);
+        EmitChecked(callback, args...);
+    }
+
+    [[gnu::noinline]] static void EmitChecked(Callback& callback, Param<Args>... args) {
+        if (!callback._subscribed) return;
+        if (callback._guards) callback.BeforeTryEmit();
+        if (callback.CanEmit()) {
+            callback._handler(args...);
+            AfterRun(callback);
+        } else if (callback._guards) {
+            callback.AfterTryEmit();
+        }
+    }
+
+    [[gnu::noinline]] static void AfterRun(Callback& callback) {
         callback.EmitEnd();
+        if (callback._guards) callback.AfterTryEmit();
     }
 
     const std::shared_ptr<Callback>* Find(const HandlerType& handler) const {
@@ -329,12 +357,12 @@ private:
         auto at = std::upper_bound(items.begin(), items.end(), priority,
                                    [](int p, const std::shared_ptr<Callback>& other) { return p > other->_priority; });
         Callback& added = **items.insert(at, std::move(callback));
-        added._subscribed = true;
+        added.SetSubscribed(true);
         if (added._countdown == 0) _hasSpent = true;
     }
 
     void Remove(Callback& callback) {
-        callback._subscribed = false;
+        callback.SetSubscribed(false);
         _callbacks.RemoveIf([&](const std::shared_ptr<Callback>& item) { return item.get() == &callback; });
     }
 
@@ -361,7 +389,7 @@ private:
         if (!any) return;
         _callbacks.RemoveIf([](const std::shared_ptr<Callback>& callback) {
             if (callback->_countdown != 0) return false;
-            callback->_subscribed = false;
+            callback->SetSubscribed(false);
             return true;
         });
     }

@@ -14,12 +14,14 @@ public:
     // Runs a snapshot of the subscriptions, then forwards along the hub tree.
     void Dispatch(Param<Args>... args) {
         if (!this->_callbacks.empty()) {
-            const detail::Lifeline<Base> life = this->_life;
+            bool alive;
             {
                 const auto snapshot = this->_callbacks.PinItems();
                 for (const auto& callback : snapshot) Base::Emit(*callback, args...);
+                // The pinned subscriptions share the signal's lifeline, so this touches no freed memory.
+                alive = (*snapshot.begin())->_signal.get() != nullptr;
             }
-            if (!life.get()) return;  // one of its handlers destroyed the signal
+            if (!alive) return;  // one of its handlers destroyed the signal
             if (this->_hasSpent) this->RemoveSpent();
         }
         if (SignalHub* hub = this->_hub.get()) hub->Forward(*this, args...);

@@ -50,11 +50,49 @@ TEST(Handler, EqualExactlyForTheSameFunctionOnTheSameTarget) {
     for (const Case& c : cases) EXPECT_EQ(c.left == c.right, c.equal) << c.name;
 }
 
-TEST(Handler, CallsWhatItWasMadeFrom) {
+struct First {
+    int first = 0;
+    virtual ~First() = default;
+};
+struct Second {
+    int seen = 0;
+    void Take(int value) { seen += value; }
+    void Widen(long value) { seen += static_cast<int>(value) * 100; }
+    void Peek(int value) const { peeked += value; }
+    mutable int peeked = 0;
+};
+struct Both : First, Second {};
+
+TEST(Handler, SameMethodOnTheSameObjectIsEqualHoweverItsPointerIsTyped) {
+    Both both;
+    void (Both::*fromDerived)(int) = &Second::Take;
+    EXPECT_TRUE(Handler<int>(&both, fromDerived) == Handler<int>(&both, &Second::Take));
+    EXPECT_FALSE(Handler<int>(&both, &Second::Widen) == Handler<int>(&both, &Second::Take));
+}
+
+TEST(Handler, CallsTheMethodOnTheRightObject) {
+    Both both;
+    void (Both::*fromDerived)(int) = &Second::Take;  // carries a this adjustment
+    Handler<int>(&both, fromDerived)(1);
+    Handler<int>(&both, &Second::Take)(2);
+    Handler<int>(&both, &Second::Widen)(3);  // parameter converted on the way
+    Handler<int>(static_cast<const Both*>(&both), &Second::Peek)(4);
+    EXPECT_EQ(both.seen, 303);
+    EXPECT_EQ(both.peeked, 4);
+    EXPECT_EQ(both.first, 0);
+
     Derived d;
     Handler<int>(&d, &Base::Hit)(1);
     Handler<int>(static_cast<Base*>(&d), &Base::Virtual)(1);  // virtual calls dispatch on the object
     EXPECT_EQ(d.hits, 11);
+}
+
+TEST(Handler, CallsFreeFunctionsAndKeptCallables) {
+    static int freeCalls;
+    freeCalls = 0;
+    Handler<int>([](int value) { freeCalls += value; })(2);
+    Handler<int>(+[](int value) { freeCalls += value * 10; })(2);
+    EXPECT_EQ(freeCalls, 22);
 
     std::string seen;
     Handler<const std::string&, int> keep([&](const std::string& text, int n) { seen = text + std::to_string(n); });
