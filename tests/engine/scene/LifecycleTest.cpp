@@ -234,6 +234,32 @@ TEST_F(LifecycleTest, DestroyFromUpdateAndFromOnDestroy) {
     EXPECT_EQ(engine.activeScene()->rootCount(), 0);
 }
 
+// Destroys its own object, and its parent, at once from inside Update; both stay readable until the
+// frame ends.
+class ImmediateDestroyer : public Eng::Behaviour {
+public:
+    void Update() override {
+        Eng::SceneObject* parent = transform()->parent()->sceneObject();
+        DestroyImmediate(sceneObject());
+        DestroyImmediate(parent);
+        Journal().push_back("still here: " + name());
+    }
+};
+
+TEST_F(LifecycleTest, ImmediateDestructionInsideAHookFreesNothingBeforeTheFrameEnds) {
+    auto* parent = Eng::SceneObject::Create("Parent");
+    parent->AddComponent<Quiet>("parent");
+    auto* child = Eng::SceneObject::Create("Child", parent->transform());
+    child->AddComponent<ImmediateDestroyer>();
+    child->AddComponent<Recorder>("sibling");
+    Journal().clear();
+    Frame();
+    EXPECT_THAT(TakeJournal(), ElementsAre("parent.Start", "sibling.Start", "sibling.FixedUpdate",
+                                           "sibling.OnDisable", "sibling.OnDestroy", "parent.OnDisable",
+                                           "parent.OnDestroy", "still here: Child"));
+    EXPECT_EQ(engine.activeScene()->rootCount(), 0);
+}
+
 // Creates an object from OnDestroy and destroys it again in the same pass.
 class Spawner : public Eng::Behaviour {
 public:
