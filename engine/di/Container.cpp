@@ -1,9 +1,14 @@
 #include "engine/di/Container.h"
 
+#include "engine/di/Context.h"
+#include "engine/scene/Scene.h"
+
 #include <cxxabi.h>
 
 #include <algorithm>
 #include <cstdlib>
+
+#include "engine/core/Engine.h"
 
 namespace Eng::Di {
 namespace {
@@ -75,6 +80,46 @@ private:
 };
 
 }  // namespace
+
+namespace detail {
+
+std::string SimpleName(TypeKey type) {
+    std::string_view name = type.Name();
+    std::size_t depth = 0;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        if (name[i] == '<') ++depth;
+        else if (name[i] == '>') --depth;
+        else if (depth == 0 && name[i] == ':') start = i + 1;
+    }
+    name = name.substr(start);
+    return std::string(name.substr(0, name.find('<')));
+}
+
+Transform* ParentFor(Container& owner, SceneOptions* options) {
+    if (!options) return nullptr;
+    if (Transform* parent = options->parent.Get()) return parent;
+    if (options->groupName.empty()) return nullptr;
+    if (!options->group) {
+        options->group = owner.NewSceneObject(options->groupName);
+        options->group->Wake();
+    }
+    return options->group->transform();
+}
+
+void SearchRoots(Container& owner, std::vector<SceneObject*>& out) {
+    out.clear();
+    for (Container* c = &owner; c; c = c->Parent()) {
+        if (Context* context = c->GetContext()) {
+            context->GetRootSceneObjects(out);
+            return;
+        }
+    }
+    if (Engine* engine = Engine::Current())
+        if (Scene* scene = engine->activeScene()) scene->GetRootObjects(out);
+}
+
+}  // namespace detail
 
 Container::Container(Container* parent) : _parent(parent) {
     if (_parent) _parent->_children.push_back(this);
@@ -151,14 +196,14 @@ std::vector<void*> Container::ResolveAllRaw(TypeKey contract, std::string_view i
 }
 
 void* Container::Produce(detail::Binding& b) {
-    if (b.scope == detail::Scope::Instance) return b.instance;
-    if (b.scope == detail::Scope::Single && b.instance) return b.instance;
+    if (b.scope == detail::Scope::Instance) return b.Gone() ? nullptr : b.instance;
+    if (b.scope == detail::Scope::Single && b.instance) return b.Gone() ? nullptr : b.instance;
     if (b.resolving) Fail("Circular dependency on " + Describe(b.concrete, b.id));
     if (!b.provider) Fail("No source for the binding of " + Describe(b.concrete, b.id) + " (bind it To a concrete class)");
     void* object;
     {
         ResolvingGuard guard(b);
-        object = b.provider->Create(*b.owner);
+        object = b.provider->Create(*b.owner, b);
     }
     if (!object) return nullptr;
     if (b.scope == detail::Scope::Single) b.instance = object;
@@ -187,6 +232,49 @@ void Container::InjectInjectable(IInjectable& object) {
     Injector injector(*this, into);
     object.Inject(injector);
     object.Construct();
+}
+
+void Container::InjectSceneObject(SceneObject& object) {
+    std::vector<IInjectable*> injectables;
+    detail::CollectInjectables(object, injectables, nullptr);
+    for (IInjectable* i : injectables) {
+        ChainScope scope(typeid(*i));
+        InjectInjectable(*i);
+    }
+}
+
+SceneObject* Container::NewSceneObject(std::string_view name, Transform* parent) {
+    Scene* scene = nullptr;
+    if (!parent) {
+        for (Container* c = this; c; c = c->_parent) {
+            if (Context* context = c->GetContext()) {
+                parent = context->DefaultParent();
+                scene = context->DefaultScene();
+                break;
+            }
+        }
+    }
+    SceneObject* object = SceneObject::CreateDormant(name, parent, parent ? nullptr : scene);
+    _madeObjects.emplace_back(object);
+    // Forget the ones already gone, so a long-lived container does not grow.
+    if (_madeObjects.size() >= 64 && (_madeObjects.size() & (_madeObjects.size() - 1)) == 0)
+        std::erase_if(_madeObjects, [](const Ref<SceneObject>& o) { return !o; });
+    return object;
+}
+
+void Container::InjectFound(Component& component) {
+    auto* injectable = dynamic_cast<IInjectable*>(&component);
+    if (!injectable || injectable->IsInjected()) return;
+    // A sub-context above the component, other than this container's own, injects it itself.
+    Context* mine = nullptr;
+    for (Container* c = this; c && !mine; c = c->_parent) mine = c->GetContext();
+    for (Transform* t = component.transform(); t; t = t->parent()) {
+        auto* sub = t->sceneObject()->GetComponent<SceneObjectContext>();
+        if (sub && sub != mine) return;
+        if (sub) break;
+    }
+    ChainScope scope(typeid(*injectable));
+    InjectInjectable(*injectable);
 }
 
 void Container::QueueForInject(IInjectable* object) {
@@ -241,6 +329,10 @@ void Container::Dispose() {
         _owned.pop_back();
         object.reset();
     }
+    // Objects made for this container that nothing else destroyed (their scene usually does).
+    for (auto& made : _madeObjects)
+        if (SceneObject* o = made.Get(); o && Engine::Current()) Object::Destroy(o);
+    _madeObjects.clear();
     _index.Clear();
     _bindings.clear();
     _executionOrders.clear();

@@ -6,6 +6,8 @@
 #include "engine/di/Interfaces.h"
 #include "engine/di/Kernel.h"
 #include "engine/di/TypeIndex.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/SceneObject.h"
 
 #include <deque>
 #include <memory>
@@ -21,6 +23,7 @@
 namespace Eng::Di {
 
 class Container;
+class Context;
 class Installer;
 template <class Sig>
 class Factory;
@@ -47,10 +50,20 @@ struct Contract {
 class Provider {
 public:
     virtual ~Provider() = default;
-    virtual void* Create(Container& owner) = 0;
+    virtual void* Create(Container& owner, Binding& binding) = 0;
 };
 
 enum class Scope : std::uint8_t { Transient, Single, Instance };
+
+// Where the component sources put and name the objects they make.
+struct SceneOptions {
+    std::string objectName;      // the new object's name (default: the class's name)
+    Ref<Transform> parent;       // UnderTransform
+    std::string groupName;       // UnderTransformGroup: a shared object of that name
+    Ref<SceneObject> group;      // that object, once made
+    Ref<SceneObject> prefab;     // FromComponentInNewPrefab
+    bool includeInactive = false;
+};
 
 struct Condition {
     const std::type_info* type;
@@ -67,6 +80,9 @@ struct Binding {
     bool resolving = false;
     bool inKernel = false;  // its one instance has joined the kernel
     void* instance = nullptr;
+    Ref<Object> watched;  // an engine object behind `instance`: once destroyed, the binding gives none
+    bool watching = false;
+    std::unique_ptr<SceneOptions> scene;
     Provider* provider = nullptr;  // shared (stateless) or ownedProvider
     std::unique_ptr<Provider> ownedProvider;
     std::vector<Condition> conditions;
@@ -83,7 +99,21 @@ struct Binding {
         ownedProvider.reset();
         provider = p;
     }
+    void Watch(Object* object) {
+        watched = object;
+        watching = true;
+    }
+    // The object behind `instance` has been destroyed.
+    bool Gone() const { return watching && !watched; }
+    SceneOptions& Scene() {
+        if (!scene) scene = std::make_unique<SceneOptions>();
+        return *scene;
+    }
 };
+
+// The simple name of a class ("Ns::Outer::Foo<int>" gives "Foo"), for objects named after it.
+std::string SimpleName(TypeKey type);
+void CollectInjectables(SceneObject& root, std::vector<IInjectable*>& out, const Context* self);
 
 template <class T>
 constexpr bool CanNew = std::is_class_v<T> && !std::is_abstract_v<T> && std::is_default_constructible_v<T>;
@@ -175,6 +205,50 @@ public:
     template <class T>
     void Inject(T& object);
 
+    // Scene objects. Components are owned by their objects, never by the container; objects the
+    // container makes go under its context's object (project and sub-contexts) or into its
+    // context's scene, and are destroyed with the container if they outlive it.
+    //
+    // Injects every injectable component of the object and its descendants, inactive ones too.
+    // A sub-context on the way takes the rest of its object and its subtree, and builds itself
+    // with this container as parent.
+    void InjectSceneObject(SceneObject& object);
+    // A new instance of the template, injected by this container before it wakes.
+    SceneObject* InstantiatePrefab(const SceneObject& prefab, Transform* parent = nullptr);
+    // The same, returning the instance's first T (inactive objects included), or null.
+    template <class T>
+    T* InstantiatePrefabForComponent(const SceneObject& prefab, Transform* parent = nullptr) {
+        SceneObject* instance = InstantiatePrefab(prefab, parent);
+        return instance ? instance->GetComponentInChildren<T>(true) : nullptr;
+    }
+    // A new empty object with a new T, injected before it wakes.
+    template <class T>
+    T* InstantiateComponentOnNewSceneObject(std::string_view name, Transform* parent = nullptr) {
+        SceneObject* object = NewSceneObject(name, parent);
+        T* component = object->AddComponent<T>();
+        InjectSceneObject(*object);
+        object->Wake();
+        return component;
+    }
+    // Adds a new T to an existing object and injects it.
+    template <class T>
+    T* InstantiateComponent(SceneObject& object) {
+        T* component = object.AddComponent<T>();
+        if (component) Inject(*component);
+        return component;
+    }
+    // A new dormant object under `parent`, or where this container's objects go; destroyed with the
+    // container unless something else destroys it first.
+    SceneObject* NewSceneObject(std::string_view name, Transform* parent = nullptr);
+
+    // A component found in the scene by a binding, injected now unless a sub-context holds it
+    // (that context injects it when it is built).
+    void InjectFound(Component& component);
+
+    // The context this container belongs to, if any (set by the context).
+    Context* GetContext() const { return _context; }
+    void SetContext(Context* context) { _context = context; }
+
     // Objects injected by the next ResolveRoots, after the eager bindings.
     void QueueForInject(IInjectable* object);
 
@@ -229,7 +303,9 @@ private:
     static bool Accepts(const detail::Binding& binding, const Injectee* into);
 
     Container* _parent;
+    Context* _context = nullptr;
     std::vector<Container*> _children;
+    std::vector<Ref<SceneObject>> _madeObjects;
     std::deque<detail::Binding> _bindings;
     detail::TypeIndex _index;
     std::unordered_map<TypeKey, int> _executionOrders;
@@ -260,7 +336,7 @@ template <class T, class... A>
 class NewProvider final : public Provider {
 public:
     explicit NewProvider(A... args) : _args(std::move(args)...) {}
-    void* Create(Container& owner) override {
+    void* Create(Container& owner, Binding&) override {
         return std::apply([&owner](const A&... a) -> void* { return owner.Instantiate<T>(a...); }, _args);
     }
 
@@ -268,12 +344,43 @@ private:
     std::tuple<A...> _args;
 };
 
-// Making a T without arguments needs no state, so one provider serves every such binding.
-template <class T>
-Provider* SharedNewProvider() {
-    static NewProvider<T> provider;
+// A provider without state of its own serves every binding of its kind.
+template <class P>
+Provider* SharedProvider() {
+    static P provider;
     return &provider;
 }
+template <class T>
+Provider* SharedNewProvider() {
+    return SharedProvider<NewProvider<T>>();
+}
+
+// Where a component source puts a new object: its parent, its group, else the container's place.
+Transform* ParentFor(Container& owner, SceneOptions* options);
+// The objects a hierarchy search of this container looks through.
+void SearchRoots(Container& owner, std::vector<SceneObject*>& out);
+
+template <class T>
+T* MakeNewComponent(Container& owner, SceneOptions* options) {
+    const std::string name = options && !options->objectName.empty() ? options->objectName : SimpleName(TypeKey::Of<T>());
+    return owner.InstantiateComponentOnNewSceneObject<T>(name, ParentFor(owner, options));
+}
+
+template <class T>
+class NewComponentProvider final : public Provider {
+public:
+    void* Create(Container& owner, Binding& binding) override {
+        T* component = MakeNewComponent<T>(owner, binding.scene.get());
+        binding.Watch(component);
+        return component;
+    }
+};
+
+template <class T>
+class HierarchyProvider final : public Provider {
+public:
+    void* Create(Container& owner, Binding& binding) override;
+};
 
 // One request form (see Inject.h): Get resolves it through the container.
 template <class T>
@@ -381,6 +488,21 @@ void Container::Inject(T& object) {
 
 namespace detail {
 
+template <class T>
+void* HierarchyProvider<T>::Create(Container& owner, Binding& binding) {
+    const bool inactive = binding.scene && binding.scene->includeInactive;
+    std::vector<SceneObject*> roots;
+    SearchRoots(owner, roots);
+    for (SceneObject* root : roots) {
+        if (T* found = root->GetComponentInChildren<T>(inactive)) {
+            binding.Watch(found);
+            owner.InjectFound(*found);
+            return found;
+        }
+    }
+    return nullptr;
+}
+
 // What every kind of binding can add: an id, eager creation, a condition on the injectee.
 template <class Derived>
 class BindingOptions {
@@ -477,6 +599,7 @@ public:
             static_assert(std::is_base_of_v<T, U>, "the instance must be of the bound class");
             _binding->scope = detail::Scope::Instance;
             _binding->instance = static_cast<T*>(instance);
+            if constexpr (std::is_base_of_v<Object, U>) _binding->Watch(instance);
             _binding->SetSharedProvider(nullptr);
             return (*this);
         }
@@ -484,6 +607,37 @@ public:
     template <class U>
     decltype(auto) FromInstance(U& instance) {
         return FromInstance(&instance);
+    }
+
+    // A new T on a new scene object, named by WithSceneObjectName (else after the class).
+    Binder& FromNewComponentOnNewSceneObject()
+        requires std::is_base_of_v<Component, T>
+    {
+        _binding->SetSharedProvider(detail::SharedProvider<detail::NewComponentProvider<T>>());
+        return *this;
+    }
+    // The first T found in the context's hierarchy, in hierarchy order: on active objects only, or
+    // on inactive ones too.
+    Binder& FromComponentInHierarchy(bool includeInactive = false)
+        requires std::is_base_of_v<Component, T>
+    {
+        _binding->Scene().includeInactive = includeInactive;
+        _binding->SetSharedProvider(detail::SharedProvider<detail::HierarchyProvider<T>>());
+        return *this;
+    }
+    Binder& WithSceneObjectName(std::string_view name) {
+        _binding->Scene().objectName = std::string(name);
+        return *this;
+    }
+    // New objects go under this transform.
+    Binder& UnderTransform(Transform* parent) {
+        _binding->Scene().parent = parent;
+        return *this;
+    }
+    // New objects go under one object of this name, made at the first need.
+    Binder& UnderTransformGroup(std::string_view name) {
+        _binding->Scene().groupName = std::string(name);
+        return *this;
     }
 
     // A source of its own kind (used by the component and template sources).

@@ -52,7 +52,7 @@ public:
 
     void SetConfigure(Configure configure) { _configure = std::move(configure); }
 
-    void* Create(Container& owner) override {
+    void* Create(Container& owner, Binding&) override {
         auto factory = std::make_shared<TFactory>();
         if (_configure) _configure(owner, *factory);
         owner.Inject(*factory);

@@ -1,6 +1,7 @@
 #include "engine/di/Kernel.h"
 
 #include "engine/core/Debug.h"
+#include "engine/scene/Object.h"
 
 #include <algorithm>
 #include <exception>
@@ -19,17 +20,18 @@ void Guarded(F&& f) {
 
 }  // namespace
 
-bool Kernel::List::Insert(void* object, int order) {
-    auto same = [object](const Entry& e) { return e.object == object; };
+bool Kernel::List::Insert(void* object, int order, Object* engineObject) {
+    auto same = [object](const Entry& e) { return e.object == object && e.Alive(); };
     if (std::any_of(_entries.begin(), _entries.end(), same) || std::any_of(_pending.begin(), _pending.end(), same))
         return false;
     if (_iterating > 0) {
-        _pending.push_back({object, order});  // merged after the pass, so the pass never revisits an entry
+        // Merged after the pass, so the pass never revisits an entry.
+        _pending.push_back({object, order, engineObject, engineObject != nullptr});
         return true;
     }
     auto at = std::upper_bound(_entries.begin(), _entries.end(), order,
                                [](int o, const Entry& e) { return o < e.order; });
-    _entries.insert(at, {object, order});
+    _entries.insert(at, {object, order, engineObject, engineObject != nullptr});
     return true;
 }
 
@@ -45,13 +47,18 @@ void Kernel::List::Remove(void* object) {
 
 void Kernel::List::Settle() {
     if (_holes) {
-        std::erase_if(_entries, [](const Entry& e) { return e.object == nullptr; });
+        std::erase_if(_entries, [](const Entry& e) { return !e.Alive(); });
         _holes = false;
     }
     if (!_pending.empty()) {
         auto pending = std::move(_pending);
         _pending.clear();
-        for (const auto& e : pending) Insert(e.object, e.order);
+        for (const auto& e : pending)
+            if (e.Alive()) {
+                auto at = std::upper_bound(_entries.begin(), _entries.end(), e.order,
+                                           [](int o, const Entry& x) { return o < x.order; });
+                _entries.insert(at, e);
+            }
     }
 }
 
@@ -59,7 +66,10 @@ template <class F>
 void Kernel::List::ForEach(F&& f) {
     ++_iterating;
     for (std::size_t i = 0; i < _entries.size(); ++i)
-        if (void* o = _entries[i].object) Guarded([&] { f(o); });
+        if (_entries[i].Alive())
+            Guarded([&, o = _entries[i].object] { f(o); });
+        else
+            _holes = true;
     if (--_iterating == 0) Settle();
 }
 
@@ -67,7 +77,10 @@ template <class F>
 void Kernel::List::ForEachReverse(F&& f) {
     ++_iterating;
     for (std::size_t i = _entries.size(); i-- > 0;)
-        if (void* o = _entries[i].object) Guarded([&] { f(o); });
+        if (_entries[i].Alive())
+            Guarded([&, o = _entries[i].object] { f(o); });
+        else
+            _holes = true;
     if (--_iterating == 0) Settle();
 }
 
@@ -75,22 +88,22 @@ void Kernel::AddInitializable(IInitializable* object, int order) {
     if (!object || _disposed) return;
     if (_initialized) {
         // Missed the start-up pass: initialise now rather than never.
-        if (_initializables.Insert(object, order)) Guarded([&] { object->Initialize(); });
+        if (_initializables.Insert(object, order, dynamic_cast<Object*>(object))) Guarded([&] { object->Initialize(); });
         return;
     }
-    _initializables.Insert(object, order);
+    _initializables.Insert(object, order, dynamic_cast<Object*>(object));
 }
 
 void Kernel::AddTickable(ITickable* object, int order) {
-    if (object && !_disposed) _tickables.Insert(object, order);
+    if (object && !_disposed) _tickables.Insert(object, order, dynamic_cast<Object*>(object));
 }
 
 void Kernel::AddFixedTickable(IFixedTickable* object, int order) {
-    if (object && !_disposed) _fixedTickables.Insert(object, order);
+    if (object && !_disposed) _fixedTickables.Insert(object, order, dynamic_cast<Object*>(object));
 }
 
 void Kernel::AddDisposable(IDisposable* object, int order) {
-    if (object && !_disposed) _disposables.Insert(object, order);
+    if (object && !_disposed) _disposables.Insert(object, order, dynamic_cast<Object*>(object));
 }
 
 void Kernel::RemoveTickable(ITickable* object) { _tickables.Remove(object); }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+
+#include "engine/scene/Ref.h"
 #include <type_traits>
 #include <vector>
 
@@ -33,7 +35,8 @@ public:
 
 // One context's run of its objects: Initialize once in ascending execution order (equal orders in
 // registration order), Tick every frame, FixedTick every physics step, Dispose once in reverse.
-// An exception thrown by one object is logged and the others still run.
+// An exception thrown by one object is logged and the others still run. An engine object (a
+// component) leaves the kernel by itself when it is destroyed.
 class Kernel {
 public:
     Kernel() = default;
@@ -72,11 +75,14 @@ private:
     struct Entry {
         void* object;
         int order;
+        Ref<Object> life;  // set for engine objects
+        bool guarded = false;
+        bool Alive() const { return object && (!guarded || life); }
     };
     // Sorted by order; equal orders keep insertion order. Removal during a pass leaves a hole.
     class List {
     public:
-        bool Insert(void* object, int order);
+        bool Insert(void* object, int order, Object* engineObject);
         void Remove(void* object);
         template <class F>
         void ForEach(F&& f);

@@ -95,8 +95,9 @@ public:
     std::function<std::shared_ptr<TPool>()> construct = [] { return std::make_shared<TPool>(); };
     std::function<Item*(Container&)> makeItem;
     int initialSize = 0;
+    SceneOptions scene;  // for component items
 
-    void* Create(Container& owner) override {
+    void* Create(Container& owner, Binding&) override {
         std::shared_ptr<TPool> pool = construct();
         if (makeItem) pool->_make = [&owner, make = makeItem] { return make(owner); };
         owner.Inject(*pool);
@@ -139,9 +140,31 @@ public:
         _provider->makeItem = [](Container& owner) -> Item* { return owner.Instantiate<T>(); };
         return *this;
     }
-    // Items made by a function of the pool's container (used by the scene-object sources).
+    // Items made by a function of the pool's container.
     MemoryPoolBinder& FromMethod(std::function<Item*(Container&)> make) {
         _provider->makeItem = std::move(make);
+        return *this;
+    }
+    // Component items, each on a new scene object.
+    template <class T = Item>
+    MemoryPoolBinder& FromNewComponentOnNewSceneObject() {
+        static_assert(std::is_base_of_v<Item, T> && std::is_base_of_v<Component, T>, "component items");
+        auto* options = &_provider->scene;
+        _provider->makeItem = [options](Container& owner) -> Item* { return detail::MakeNewComponent<T>(owner, options); };
+        return *this;
+    }
+    // Names the items' objects.
+    MemoryPoolBinder& WithSceneObjectName(std::string_view name) {
+        _provider->scene.objectName = std::string(name);
+        return *this;
+    }
+    // Puts the items under one object of this name, made at the first need.
+    MemoryPoolBinder& UnderTransformGroup(std::string_view name) {
+        _provider->scene.groupName = std::string(name);
+        return *this;
+    }
+    MemoryPoolBinder& UnderTransform(Transform* parent) {
+        _provider->scene.parent = parent;
         return *this;
     }
 

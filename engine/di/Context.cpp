@@ -1,0 +1,249 @@
+#include "engine/di/Context.h"
+
+#include "engine/core/Engine.h"
+#include "engine/scene/Scene.h"
+
+#include <algorithm>
+
+namespace Eng::Di {
+
+// Starts the kernels of contexts that have run (at the next frame, before the behaviours' Start)
+// and ticks them in the engine's kernel phases, in the order the contexts ran: project, scene,
+// sub-contexts. A context whose object is inactive waits or pauses.
+class KernelRunner final : public EngineSystem {
+public:
+    static KernelRunner& Get() {
+        static KernelRunner runner;
+        return runner;
+    }
+
+    void Add(Context& context) {
+        Engine& engine = Engine::Get();
+        if (this->engine() != &engine) {
+            if (this->engine()) this->engine()->RemoveSystem(*this);
+            _contexts.clear();
+            engine.AddSystem(*this);
+        }
+        _contexts.emplace_back(&context);
+    }
+
+    void Remove(Context& context) {
+        for (auto& c : _contexts)
+            if (c == &context) c = nullptr;
+    }
+
+    void BeforeUpdate() override {
+        ForEach([](Context& c, Kernel& k) {
+            if (!k.IsInitialized()) k.Initialize();
+            (void)c;
+        });
+    }
+    void FixedStep() override {
+        ForEach([](Context&, Kernel& k) { k.FixedTick(); });
+    }
+    void Tick() override {
+        ForEach([](Context&, Kernel& k) { k.Tick(); });
+    }
+
+private:
+    template <class F>
+    void ForEach(F&& f) {
+        // Contexts that run meanwhile join from the next pass; dead ones are dropped.
+        const std::size_t count = _contexts.size();
+        for (std::size_t i = 0; i < count && i < _contexts.size(); ++i) {
+            Context* c = _contexts[i].Get();
+            if (!c || !c->_ran || !c->isActiveAndEnabled()) continue;
+            f(*c, c->_container->GetKernel());
+        }
+        std::erase_if(_contexts, [](const Ref<Context>& c) { return !c; });
+    }
+
+    std::vector<Ref<Context>> _contexts;
+};
+
+int ContextEvent::Add(std::function<void()> handler) {
+    _handlers.push_back({_nextId, std::move(handler)});
+    return _nextId++;
+}
+
+void ContextEvent::Remove(int id) {
+    std::erase_if(_handlers, [id](const Handler& h) { return h.id == id; });
+}
+
+void ContextEvent::Raise() {
+    auto handlers = _handlers;  // a handler may remove itself
+    for (auto& h : handlers) h.call();
+}
+
+namespace detail {
+
+void CollectInjectables(SceneObject& root, std::vector<IInjectable*>& out, const Context* self) {
+    for (int i = 0; i < root.componentCount(); ++i) {
+        auto* sub = dynamic_cast<SceneObjectContext*>(root.GetComponentAt(i));
+        if (sub && sub != self) {
+            out.push_back(sub);
+            return;
+        }
+    }
+    for (int i = 0; i < root.componentCount(); ++i) {
+        Component* c = root.GetComponentAt(i);
+        if (c == self) continue;
+        if (auto* injectable = dynamic_cast<IInjectable*>(c)) out.push_back(injectable);
+    }
+    Transform* t = root.transform();
+    for (int i = 0; i < t->childCount(); ++i) CollectInjectables(*t->GetChild(i)->sceneObject(), out, nullptr);
+}
+
+}  // namespace detail
+
+Context::~Context() {
+    if (_container) _container->Dispose();
+}
+
+void Context::AddInstaller(MonoInstaller& installer) { _addedInstallers.emplace_back(&installer); }
+
+void Context::AddInstaller(std::shared_ptr<Installer> installer) {
+    if (installer) _plainInstallers.push_back(std::move(installer));
+}
+
+std::vector<MonoInstaller*> Context::GetInstallers() const {
+    std::vector<MonoInstaller*> out;
+    if (sceneObject()) sceneObject()->GetComponents(out);
+    for (const auto& added : _addedInstallers)
+        if (MonoInstaller* m = added.Get(); m && std::find(out.begin(), out.end(), m) == out.end()) out.push_back(m);
+    return out;
+}
+
+void Context::GetInjectableBehaviours(std::vector<IInjectable*>& out) const {
+    std::vector<SceneObject*> roots;
+    GetRootSceneObjects(roots);
+    for (SceneObject* root : roots) detail::CollectInjectables(*root, out, this);
+}
+
+Scene* Context::DefaultScene() const { return sceneObject() ? sceneObject()->scene() : nullptr; }
+
+void Context::InstallInstallers(Di::Container& container) {
+    struct Installing {
+        Di::Container& c;
+        explicit Installing(Di::Container& c) : c(c) { c.SetInstalling(true); }
+        ~Installing() { c.SetInstalling(false); }
+    } installing(container);
+    for (const auto& plain : _plainInstallers) container.Install(*plain);
+    for (MonoInstaller* installer : GetInstallers()) {
+        installer->_container = &container;
+        container.Inject(*installer);
+        installer->InstallBindings();
+    }
+}
+
+void Context::RunWith(Di::Container* parent) {
+    if (_ran || _running) return;
+    _running = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{_running};
+    _container = std::make_unique<Di::Container>(parent);
+    _container->SetContext(this);
+    // Listed before its sub-contexts (built while it injects), so kernels run parents first.
+    KernelRunner::Get().Add(*this);
+    InstallInstallers(*_container);
+    std::vector<IInjectable*> injectables;
+    GetInjectableBehaviours(injectables);
+    for (IInjectable* i : injectables) _container->QueueForInject(i);
+    _container->ResolveRoots();
+    _ran = true;
+}
+
+void Context::OnDestroy() {
+    KernelRunner::Get().Remove(*this);
+    if (_container) _container->Dispose();
+}
+
+// The root container.
+
+namespace {
+std::unique_ptr<Di::Container>& Root() {
+    static std::unique_ptr<Di::Container> root;
+    return root;
+}
+}  // namespace
+
+Di::Container& StaticContext::Container() {
+    auto& root = Root();
+    if (!root) root = std::make_unique<Di::Container>();
+    return *root;
+}
+
+void StaticContext::Clear() { Root().reset(); }
+
+// The project context.
+
+ContextEvent ProjectContext::PreInstall;
+
+namespace {
+Ref<ProjectContext>& ProjectInstance() {
+    static Ref<ProjectContext> instance;
+    return instance;
+}
+}  // namespace
+
+ProjectContext& ProjectContext::Instance() {
+    Ref<ProjectContext>& instance = ProjectInstance();
+    if (!instance) {
+        SceneObject* object = SceneObject::CreateDormant("ProjectContext");
+        Object::DontDestroyOnLoad(object);
+        instance = object->AddComponent<ProjectContext>();
+        object->Wake();
+    }
+    return *instance;
+}
+
+bool ProjectContext::HasInstance() { return static_cast<bool>(ProjectInstance()); }
+
+void ProjectContext::EnsureIsInitialized() {
+    if (HasRun()) return;
+    PreInstall.Raise();
+    RunWith(&StaticContext::Container());
+}
+
+void ProjectContext::GetRootSceneObjects(std::vector<SceneObject*>& out) const {
+    out.clear();
+    if (sceneObject()) out.push_back(sceneObject());
+}
+
+void ProjectContext::OnDestroy() {
+    Context::OnDestroy();
+    if (ProjectInstance() == this) ProjectInstance() = nullptr;
+}
+
+// Scene contexts.
+
+void SceneContext::Run() {
+    if (HasRun()) return;
+    ProjectContext& project = ProjectContext::Instance();
+    project.EnsureIsInitialized();
+    RunWith(project.GetContainer());
+}
+
+void SceneContext::GetRootSceneObjects(std::vector<SceneObject*>& out) const {
+    out.clear();
+    if (Scene* scene = sceneObject() ? sceneObject()->scene() : nullptr) scene->GetRootObjects(out);
+}
+
+// Sub-contexts.
+
+void SceneObjectContext::Inject(Injector& in) { Run(in.GetContainer()); }
+
+void SceneObjectContext::Run(Di::Container& parent) { RunWith(&parent); }
+
+void SceneObjectContext::GetRootSceneObjects(std::vector<SceneObject*>& out) const {
+    out.clear();
+    if (sceneObject()) out.push_back(sceneObject());
+}
+
+void SceneObjectContext::GetInjectableBehaviours(std::vector<IInjectable*>& out) const {
+    if (sceneObject()) detail::CollectInjectables(*sceneObject(), out, this);
+}
+
+}  // namespace Eng::Di
