@@ -31,13 +31,8 @@ SceneObject* SceneObject::Make(std::string_view name, Transform* parent, Scene* 
             return nullptr;
         }
     }
-    std::unique_ptr<SceneObject> owned(new SceneObject(name));
+    std::unique_ptr<SceneObject> owned = NewWithTransform(name, dormant);
     SceneObject* o = owned.get();
-    o->_dormant = dormant;
-    auto transform = std::make_unique<Transform>();
-    transform->_owner = o;
-    o->_transform = transform.get();
-    o->_components.push_back(std::move(transform));
     if (parentObject) {
         o->_parent = parentObject;
         o->_scene = parentObject->_scene;
@@ -49,6 +44,18 @@ SceneObject* SceneObject::Make(std::string_view name, Transform* parent, Scene* 
     engine.runtime().RefreshTree(*o);
     return o;
 }
+
+std::unique_ptr<SceneObject> SceneObject::NewWithTransform(std::string_view name, bool dormant) {
+    std::unique_ptr<SceneObject> owned(new SceneObject(name));
+    owned->_dormant = dormant;
+    auto transform = std::make_unique<Transform>();
+    transform->_owner = owned.get();
+    owned->_transform = transform.get();
+    owned->_components.push_back(std::move(transform));
+    return owned;
+}
+
+std::unique_ptr<SceneObject> SceneObject::CreateDetached(std::string_view name) { return NewWithTransform(name, true); }
 
 SceneObject* SceneObject::Create(std::string_view name) { return Make(name, nullptr, nullptr, false); }
 

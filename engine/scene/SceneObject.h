@@ -30,6 +30,9 @@ public:
     // A new object whose tree runs no hooks (and counts as inactive) until Wake(): for building a
     // whole tree, components and values included, before anything in it wakes.
     static SceneObject* CreateDormant(std::string_view name, Transform* parent = nullptr, Scene* scene = nullptr);
+    // A dormant root outside every scene, owned by the caller: the objects of loaded templates,
+    // which are only ever cloned. Children made under it stay outside scenes too.
+    static std::unique_ptr<SceneObject> CreateDetached(std::string_view name);
     ~SceneObject() override;
 
     Transform* transform() const { return _transform; }
@@ -100,6 +103,7 @@ private:
 
     explicit SceneObject(std::string_view name);
     static SceneObject* Make(std::string_view name, Transform* parent, Scene* scene, bool dormant);
+    static std::unique_ptr<SceneObject> NewWithTransform(std::string_view name, bool dormant);
     Component* Attach(std::unique_ptr<Component> component, HookMask hooks, bool guessed);
     void SetSceneRecursive(Scene* scene);
     template <class T, class F>

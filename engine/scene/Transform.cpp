@@ -42,15 +42,17 @@ Transform* Transform::GetChild(int index) const {
     return sceneObject()->_children[static_cast<std::size_t>(index)]->_transform;
 }
 
-std::vector<std::unique_ptr<SceneObject>>& Transform::Siblings() const {
+std::vector<std::unique_ptr<SceneObject>>* Transform::Siblings() const {
     SceneObject* o = sceneObject();
-    return o->_parent ? o->_parent->_children : o->_scene->_roots;
+    if (o->_parent) return &o->_parent->_children;
+    return o->_scene ? &o->_scene->_roots : nullptr;  // a detached root has no siblings
 }
 
 int Transform::GetSiblingIndex() const {
     SceneObject* o = sceneObject();
-    if (!o) return 0;
-    auto& siblings = Siblings();
+    auto* siblingList = o ? Siblings() : nullptr;
+    if (!siblingList) return 0;
+    auto& siblings = *siblingList;
     for (std::size_t i = 0; i < siblings.size(); ++i) {
         if (siblings[i].get() == o) return static_cast<int>(i);
     }
@@ -59,8 +61,9 @@ int Transform::GetSiblingIndex() const {
 
 void Transform::SetSiblingIndex(int index) {
     SceneObject* o = sceneObject();
-    if (!o) return;
-    auto& siblings = Siblings();
+    auto* siblingList = o ? Siblings() : nullptr;
+    if (!siblingList) return;
+    auto& siblings = *siblingList;
     const int from = GetSiblingIndex();
     const int to = std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
     auto first = siblings.begin();
@@ -70,7 +73,7 @@ void Transform::SetSiblingIndex(int index) {
 
 void Transform::SetAsLastSibling() {
     SceneObject* o = sceneObject();
-    if (o) SetSiblingIndex(static_cast<int>(Siblings().size()) - 1);
+    if (auto* siblings = o ? Siblings() : nullptr) SetSiblingIndex(static_cast<int>(siblings->size()) - 1);
 }
 
 bool Transform::IsChildOf(const Transform* ancestor) const {
@@ -94,11 +97,15 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         Debug::LogError("Cannot change the parent of '" + o->name() + "' while it or its new parent is being destroyed.");
         return;
     }
+    if (!o->_scene || (p && !p->_scene)) {
+        Debug::LogError("Cannot change the parent of '" + o->name() + "': templates stay outside every scene.");
+        return;
+    }
     const Vector3 worldPosition = position();
     const Quaternion worldRotation = rotation();
     const Vector3 worldScale = lossyScale();
 
-    auto& from = Siblings();
+    auto& from = *Siblings();
     auto it = std::find_if(from.begin(), from.end(), [&](auto& ptr) { return ptr.get() == o; });
     std::unique_ptr<SceneObject> owned = std::move(*it);
     from.erase(it);

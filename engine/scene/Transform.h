@@ -69,7 +69,7 @@ public:
 
 private:
     friend class SceneObject;
-    std::vector<std::unique_ptr<SceneObject>>& Siblings() const;
+    std::vector<std::unique_ptr<SceneObject>>* Siblings() const;
     void CopyPoseFrom(const Transform& other);
 
     Vector3 _localPosition;
