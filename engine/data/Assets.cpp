@@ -1,5 +1,6 @@
 #include "engine/data/Assets.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <optional>
@@ -10,12 +11,14 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Debug.h"
+#include "engine/data/Document.h"
 #include "engine/data/JsonFieldReader.h"
+#include "engine/scene/SceneObject.h"
 
 namespace Eng {
 namespace {
 
-struct CachedAsset {
+struct CachedAsset {  // a data asset, or the TemplateAsset of a template
     TypeKey type;
     std::shared_ptr<void> asset;
 };
@@ -55,58 +58,127 @@ std::string ParseProblem(const nlohmann::json::parse_error& error) {
     return "invalid JSON: " + text;
 }
 
+// The objects of a template document, kept dormant and outside every scene.
+struct TemplateAsset {
+    std::vector<std::unique_ptr<SceneObject>> roots;
+};
+
 class AssetLoader final : public JsonReadHooks {
 public:
     // The asset, or null with `error` set; `missing` tells a missing file from a malformed one.
     std::shared_ptr<void> Load(const std::string& key, const TypeInfo& type, std::string& error, bool& missing) {
-        missing = false;
-        AssetStore& store = Store();
-        if (auto it = store.cache.find(key); it != store.cache.end()) {
-            if (it->second.type == type.key) return it->second.asset;
-            error = "asset '" + key + "' is already loaded as " + std::string(detail::SimpleTypeName(it->second.type.Name())) +
-                    ", not as " + type.name;
-            return nullptr;
-        }
-        const std::string file = key + ".json";
-        if (store.loading.contains(key)) {
-            error = "asset '" + key + "' refers back to itself";
-            return nullptr;
-        }
-        const auto text = ReadFile(Assets::PathOf(key));
-        if (!text) {
-            missing = true;
-            error = "no asset '" + key + "'";
-            return nullptr;
-        }
-        nlohmann::json json;
-        try {
-            json = nlohmann::json::parse(*text);
-        } catch (const nlohmann::json::parse_error& e) {
-            error = "Cannot load '" + file + "': " + ParseProblem(e);
-            return nullptr;
-        }
+        if (auto cached = Cached(key, type.key, type.name, error)) return cached;
+        if (!error.empty()) return nullptr;
         if (!type.createData) {
-            error = "Cannot load '" + file + "': " + type.name + " is not a data class";
+            error = "Cannot load '" + key + ".json': " + type.name + " is not a data class";
             return nullptr;
         }
+        auto json = Parse(key, error, missing);
+        if (!json) return nullptr;
         std::shared_ptr<void> asset = type.createData();
-        store.loading.insert(key);
+        Loading guard(key);
         JsonFieldReader reader(this);
-        const bool ok = reader.Read(json, type.name, [&](FieldVisitor& v) { type.visitFields(asset.get(), v); });
-        store.loading.erase(key);
-        if (!ok) {
-            error = "Cannot load '" + file + "': " + type.name;
+        if (!reader.Read(*json, type.name, [&](FieldVisitor& v) { type.visitFields(asset.get(), v); })) {
+            error = "Cannot load '" + key + ".json': " + type.name;
             if (!reader.errorField().empty()) error += ", field '" + reader.errorField() + "'";
             error += ": " + reader.errorProblem();
             return nullptr;
         }
-        store.cache.emplace(key, CachedAsset{type.key, asset});
+        Store().cache.emplace(key, CachedAsset{type.key, asset});
         return asset;
+    }
+
+    SceneObject* LoadTemplate(const std::string& key, std::string& error, bool& missing) {
+        const TypeKey templateKey = TypeKey::Of<SceneObject>();
+        if (auto cached = Cached(key, templateKey, "a template", error)) {
+            SceneObject* root = static_cast<TemplateAsset*>(cached.get())->roots.front().get();
+            if (!root->destroyed()) return root;
+            Store().cache.erase(key);  // someone destroyed it: load it afresh
+        }
+        if (!error.empty()) return nullptr;
+        auto json = Parse(key, error, missing);
+        if (!json) return nullptr;
+        auto asset = std::make_shared<TemplateAsset>();
+        std::vector<SceneObject*> roots;
+        Loading guard(key);
+        if (!BuildDocument(*json, key + ".json", DocumentPlace{nullptr, &asset->roots}, *this, roots, error)) return nullptr;
+        if (roots.size() != 1) {
+            error = "Cannot load '" + key + ".json': a template has one root object, found " + std::to_string(roots.size());
+            return nullptr;
+        }
+        Store().cache.emplace(key, CachedAsset{templateKey, asset});
+        return roots.front();
+    }
+
+    bool LoadScene(const std::string& key, Scene& scene, std::string& error, bool& missing) {
+        auto json = Parse(key, error, missing);
+        if (!json) return false;
+        std::vector<SceneObject*> roots;
+        Loading guard(key);
+        if (!BuildDocument(*json, key + ".json", DocumentPlace{&scene, nullptr}, *this, roots, error)) return false;
+        for (const Ref<SceneObject> root : std::vector<Ref<SceneObject>>(roots.begin(), roots.end()))
+            if (root) root->Wake();
+        return true;
     }
 
     std::shared_ptr<void> LoadSharedAsset(const std::string& key, const TypeInfo& type, std::string& problem) override {
         bool missing = false;
         return Load(key, type, problem, missing);
+    }
+
+    bool ReadReference(const nlohmann::json& node, ReferenceField& field, const std::string&,
+                       std::string& problem) override {
+        const std::string* key = JsonFieldReader::AssetKey(node);
+        if (!key) {
+            problem = R"(a data asset has no objects to refer to; use {"asset": "key"})";
+            return false;
+        }
+        bool missing = false;
+        SceneObject* root = LoadTemplate(*key, problem, missing);
+        return root && AssignReference(field, root, "template '" + *key + "'", problem);
+    }
+
+private:
+    // Marks a key as being read, to catch assets that refer back to themselves.
+    struct Loading {
+        explicit Loading(std::string key) : _key(std::move(key)) { Store().loading.insert(_key); }
+        ~Loading() { Store().loading.erase(_key); }
+        std::string _key;
+    };
+
+    // The cached asset under `key` if it is of type `type`; an error when it is of another type.
+    static std::shared_ptr<void> Cached(const std::string& key, TypeKey type, const std::string& typeName,
+                                        std::string& error) {
+        AssetStore& store = Store();
+        auto it = store.cache.find(key);
+        if (it == store.cache.end()) return nullptr;
+        if (it->second.type == type) return it->second.asset;
+        const TypeKey cachedType = it->second.type;
+        const std::string cachedName = cachedType == TypeKey::Of<SceneObject>()
+                                           ? "a template"
+                                           : std::string(detail::SimpleTypeName(cachedType.Name()));
+        error = "asset '" + key + "' is already loaded as " + cachedName + ", not as " + typeName;
+        return nullptr;
+    }
+
+    static std::optional<nlohmann::json> Parse(const std::string& key, std::string& error, bool& missing) {
+        missing = false;
+        if (Store().loading.contains(key)) {
+            error = "asset '" + key + "' refers back to itself";
+            return std::nullopt;
+        }
+        const auto text = ReadFile(Assets::PathOf(key));
+        if (!text) {
+            missing = true;
+            error = "no asset '" + key + "'";
+            return std::nullopt;
+        }
+        try {
+            return nlohmann::json::parse(*text);
+        } catch (const nlohmann::json::parse_error& e) {
+            error = "Cannot load '" + key + ".json': " + ParseProblem(e);
+            return std::nullopt;
+        }
     }
 };
 
@@ -138,6 +210,35 @@ std::shared_ptr<void> Assets::LoadData(std::string_view key, const TypeInfo& typ
     auto asset = loader.Load(std::string(key), type, error, missing);
     if (!asset && !missing) Debug::LogError(error);
     return asset;
+}
+
+SceneObject* Assets::LoadTemplate(std::string_view key) {
+    AssetLoader loader;
+    std::string error;
+    bool missing = false;
+    SceneObject* root = loader.LoadTemplate(std::string(key), error, missing);
+    if (!root && !missing) Debug::LogError(error);
+    return root;
+}
+
+bool Assets::LoadScene(std::string_view key, Scene& scene) {
+    AssetLoader loader;
+    std::string error;
+    bool missing = false;
+    if (loader.LoadScene(std::string(key), scene, error, missing)) return true;
+    Debug::LogError(missing ? "Cannot load '" + std::string(key) + ".json': no such file" : error);
+    return false;
+}
+
+std::vector<std::string> Assets::KeysIn(std::string_view folder) {
+    std::vector<std::string> keys;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(Root() / folder, ec)) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+        keys.push_back(std::string(folder) + "/" + entry.path().stem().string());
+    }
+    std::sort(keys.begin(), keys.end());
+    return keys;
 }
 
 void Assets::Unload(std::string_view key) { Store().cache.erase(std::string(key)); }

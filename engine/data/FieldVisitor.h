@@ -22,6 +22,9 @@ struct Vector4;
 struct Quaternion;
 struct Color;
 class FieldVisitor;
+class Object;
+template <class T>
+class Ref;
 
 // One named value of an enumeration, as documents spell it.
 struct EnumName {
@@ -66,6 +69,19 @@ public:
     virtual void Set(std::shared_ptr<void> asset) = 0;
 };
 
+// A weak reference to an engine object (`Ref<T>`: a scene object or a component), written
+// {"ref": ...} to point inside the same document or {"asset": key} to point at a template.
+class ReferenceField {
+public:
+    virtual ~ReferenceField() = default;
+    virtual TypeKey Type() const = 0;
+    virtual Object* Get() const = 0;
+    // Points the reference at `target` when it is a T; otherwise leaves it and returns false.
+    virtual bool Set(Object* target) = 0;
+    // The same handle, for loaders that resolve the reference after the whole document is built.
+    virtual std::unique_ptr<ReferenceField> Clone() const = 0;
+};
+
 // How a field type that is not built in takes part in visiting: specialise with
 // `static void Visit(FieldVisitor&, std::string_view name, T& value)`.
 template <class T, class = void>
@@ -105,6 +121,7 @@ public:
     virtual void Visit(std::string_view name, StructField& field) = 0;
     virtual void Visit(std::string_view name, ListField& field) = 0;
     virtual void Visit(std::string_view name, SharedAssetField& field) = 0;
+    virtual void Visit(std::string_view name, ReferenceField& field) = 0;
 };
 
 // Declares the document names of an enumeration, at namespace scope next to it:
@@ -177,6 +194,13 @@ template <class T, class A>
 struct IsVector<std::vector<T, A>> : std::true_type {};
 
 template <class T>
+struct IsRef : std::false_type {};
+template <class T>
+struct IsRef<Ref<T>> : std::true_type {
+    using Target = T;
+};
+
+template <class T>
 struct IsSharedPtr : std::false_type {};
 template <class T>
 struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
@@ -240,6 +264,28 @@ private:
     std::shared_ptr<T>& _value;
 };
 
+template <class T>
+class RefFieldOf final : public ReferenceField {
+public:
+    explicit RefFieldOf(Ref<T>& value) : _value(value) {}
+    TypeKey Type() const override { return TypeKey::Of<T>(); }
+    Object* Get() const override { return _value.Get(); }
+    bool Set(Object* target) override {
+        if (!target) {
+            _value = Ref<T>();
+            return true;
+        }
+        T* typed = dynamic_cast<T*>(target);
+        if (!typed) return false;
+        _value = Ref<T>(typed);
+        return true;
+    }
+    std::unique_ptr<ReferenceField> Clone() const override { return std::make_unique<RefFieldOf>(_value); }
+
+private:
+    Ref<T>& _value;
+};
+
 template <class>
 inline constexpr bool unsupportedField = false;
 
@@ -257,6 +303,9 @@ void FieldVisitor::Field(std::string_view name, T& value) {
     } else if constexpr (detail::IsVector<T>::value) {
         detail::ListFieldOf<T> field(value);
         Visit(name, static_cast<ListField&>(field));
+    } else if constexpr (detail::IsRef<T>::value) {
+        detail::RefFieldOf<typename detail::IsRef<T>::Target> field(value);
+        Visit(name, static_cast<ReferenceField&>(field));
     } else if constexpr (detail::IsSharedPtr<T>::value) {
         detail::SharedAssetFieldOf<typename T::element_type> field(value);
         Visit(name, static_cast<SharedAssetField&>(field));

@@ -251,15 +251,18 @@ void JsonFieldReader::Visit(std::string_view name, Color& value) {
 
 namespace {
 
-// The key of {"asset": "key"}, or null when the node is not of that form.
-const std::string* AssetKey(const json& node) {
+const std::string* SingleString(const json& node, const char* key) {
     if (!node.is_object() || node.size() != 1) return nullptr;
-    auto it = node.find("asset");
+    auto it = node.find(key);
     if (it == node.end() || !it->is_string() || it->get_ref<const std::string&>().empty()) return nullptr;
     return &it->get_ref<const std::string&>();
 }
 
 }  // namespace
+
+const std::string* JsonFieldReader::AssetKey(const json& node) { return SingleString(node, "asset"); }
+
+const std::string* JsonFieldReader::RefTarget(const json& node) { return SingleString(node, "ref"); }
 
 void JsonFieldReader::Visit(std::string_view name, AssetRef& value) {
     Entered node(*this, name);
@@ -333,6 +336,20 @@ void JsonFieldReader::Visit(std::string_view name, SharedAssetField& field) {
     auto asset = _hooks->LoadSharedAsset(*key, field.Info(), problem);
     if (!asset) return FailHere(std::move(problem));
     field.Set(std::move(asset));
+}
+
+void JsonFieldReader::Visit(std::string_view name, ReferenceField& field) {
+    Entered node(*this, name);
+    if (!node) return;
+    if (node->is_null()) {
+        field.Set(nullptr);
+        return;
+    }
+    if (!RefTarget(*node) && !AssetKey(*node))
+        return FailHere(R"(expected {"ref": "path"}, {"asset": "key"} or null, found )" + Describe(*node));
+    if (!_hooks) return FailHere("references cannot be followed from here");
+    std::string problem;
+    if (!_hooks->ReadReference(*node, field, PathString(), problem)) FailHere(std::move(problem));
 }
 
 }  // namespace Eng

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -18,6 +19,10 @@ public:
     // The shared asset under `key`, as an instance of `type`; null with `problem` set on failure.
     virtual std::shared_ptr<void> LoadSharedAsset(const std::string& key, const TypeInfo& type,
                                                   std::string& problem) = 0;
+    // Points `field` at what `node` ({"ref": ...} or {"asset": key}) names, now or once the
+    // document is complete; false with `problem` set when it cannot. `fieldPath` is for later errors.
+    virtual bool ReadReference(const nlohmann::json& node, ReferenceField& field, const std::string& fieldPath,
+                               std::string& problem) = 0;
 };
 
 // Fills fields from the members of a JSON object. A member the class does not declare is an
@@ -28,13 +33,16 @@ public:
     explicit JsonFieldReader(JsonReadHooks* hooks = nullptr) : _hooks(hooks) {}
 
     // Reads `object` into the fields `visit(*this)` walks; `typeName` names the class in errors.
+    // Members named in `otherKeys` belong to the caller and are left alone.
     template <class F>
-    bool Read(const nlohmann::json& object, std::string_view typeName, F&& visit) {
+    bool Read(const nlohmann::json& object, std::string_view typeName, F&& visit,
+              std::initializer_list<std::string_view> otherKeys = {}) {
         if (!object.is_object()) {
             Fail("", "expected an object, found " + Describe(object));
             return false;
         }
         PushObject(object);
+        _frames.back().seen.assign(otherKeys.begin(), otherKeys.end());
         visit(static_cast<FieldVisitor&>(*this));
         PopObject(typeName);
         return !_failed;
@@ -64,6 +72,12 @@ public:
     void Visit(std::string_view name, StructField& field) override;
     void Visit(std::string_view name, ListField& field) override;
     void Visit(std::string_view name, SharedAssetField& field) override;
+    void Visit(std::string_view name, ReferenceField& field) override;
+
+    // The key of {"asset": "key"}, or null when `node` is not of that form.
+    static const std::string* AssetKey(const nlohmann::json& node);
+    // The target of {"ref": "target"}, or null when `node` is not of that form.
+    static const std::string* RefTarget(const nlohmann::json& node);
 
 private:
     // The member for field `name` (or the pending list element when `name` is empty), or null.

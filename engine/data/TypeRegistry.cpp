@@ -1,6 +1,7 @@
 #include "engine/data/TypeRegistry.h"
 
 #include <stdexcept>
+#include <typeindex>
 #include <unordered_map>
 
 namespace Eng {
@@ -10,6 +11,7 @@ struct Registry {
     std::vector<std::unique_ptr<TypeInfo>> types;
     std::unordered_map<std::string_view, const TypeInfo*> byName;
     std::unordered_map<TypeKey, const TypeInfo*> byKey;
+    std::unordered_map<std::type_index, const TypeInfo*> byRtti;
 };
 
 // Built on first use: registrars run during static initialisation, in no fixed order.
@@ -38,6 +40,12 @@ const TypeInfo* TypeRegistry::Find(TypeKey key) {
     return it == byKey.end() ? nullptr : it->second;
 }
 
+const TypeInfo* TypeRegistry::Find(const std::type_info& type) {
+    auto& byRtti = Instance().byRtti;
+    auto it = byRtti.find(std::type_index(type));
+    return it == byRtti.end() ? nullptr : it->second;
+}
+
 std::vector<const TypeInfo*> TypeRegistry::All() {
     std::vector<const TypeInfo*> all;
     for (const auto& type : Instance().types) all.push_back(type.get());
@@ -54,6 +62,7 @@ void TypeRegistry::Add(TypeInfo info) {
     auto& stored = registry.types.emplace_back(std::make_unique<TypeInfo>(std::move(info)));
     registry.byName.emplace(stored->name, stored.get());
     registry.byKey.emplace(stored->key, stored.get());
+    registry.byRtti.emplace(std::type_index(*stored->rtti), stored.get());
 }
 
 }  // namespace Eng

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/TypeKey.h"
@@ -15,6 +16,8 @@ class TypeRegistry {
 public:
     static const TypeInfo* Find(std::string_view name);
     static const TypeInfo* Find(TypeKey key);
+    // By the dynamic type of an instance: typeid(*component).
+    static const TypeInfo* Find(const std::type_info& type);
     template <class T>
     static const TypeInfo* Find() {
         return Find(TypeKey::Of<T>());

@@ -15,6 +15,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/math/Vector4.h"
 #include "tests/engine/data/DataTestSupport.h"
+#include "tests/engine/data/FieldKinds.h"
 
 namespace {
 
@@ -23,73 +24,7 @@ using Eng::FieldVisitor;
 using Eng::LogCapture;
 using Eng::LogType;
 using Eng::Resources;
-
-enum class Speed { Slow, Fast = 5 };
-ENG_ENUM_NAMES(Speed, Slow, Fast)
-
-enum class Unnamed { Zero, One };
-
-struct Entry {
-    std::string id = "none";
-    Eng::Vector2 offset{0, 1};
-    void Fields(FieldVisitor& v) {
-        v.Field("id", id);
-        v.Field("offset", offset);
-    }
-};
-
-struct Booster {
-    int amount = 1;
-    void Fields(FieldVisitor& v) { v.Field("amount", amount); }
-};
-
-struct KindsSettings {
-    bool flag = false;
-    int count = 7;
-    std::int64_t big = 0;
-    float ratio = 0.5f;
-    double money = 2.5;
-    std::string label = "default";
-    Eng::Vector2 v2;
-    Eng::Vector2Int cell;
-    Eng::Vector3 v3;
-    Eng::Vector4 v4;
-    Eng::Quaternion rotation;
-    Eng::Color tint;
-    Eng::AssetRef level;
-    Speed speed = Speed::Slow;
-    Unnamed unnamed = Unnamed::Zero;
-    Entry entry;
-    std::vector<Entry> entries;
-    std::vector<int> numbers{9};
-    std::vector<bool> switches;
-    std::vector<std::vector<float>> grid;
-    std::shared_ptr<Booster> booster;
-
-    void Fields(FieldVisitor& v) {
-        v.Field("flag", flag);
-        v.Field("count", count);
-        v.Field("big", big);
-        v.Field("ratio", ratio);
-        v.Field("money", money);
-        v.Field("label", label);
-        v.Field("v2", v2);
-        v.Field("cell", cell);
-        v.Field("v3", v3);
-        v.Field("v4", v4);
-        v.Field("rotation", rotation);
-        v.Field("tint", tint);
-        v.Field("level", level);
-        v.Field("speed", speed);
-        v.Field("unnamed", unnamed);
-        v.Field("entry", entry);
-        v.Field("entries", entries);
-        v.Field("numbers", numbers);
-        v.Field("switches", switches);
-        v.Field("grid", grid);
-        v.Field("booster", booster);
-    }
-};
+using namespace DataTest;
 
 using AssetsTest = DataTest::AssetsFixture;
 

@@ -37,6 +37,7 @@ TEST(TypeRegistryTest, FindsRegisteredTypesByNameAndByType) {
     const Eng::TypeInfo* info = TypeRegistry::Find("Tuning");
     ASSERT_NE(info, nullptr);
     EXPECT_EQ(info, TypeRegistry::Find<Tuning>());
+    EXPECT_EQ(info, TypeRegistry::Find(typeid(Tuning)));
     EXPECT_EQ(info->key, Eng::TypeKey::Of<Tuning>());
     EXPECT_FALSE(info->IsComponent());
 
