@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -12,6 +11,7 @@
 #include "engine/core/TypeKey.h"
 #include "engine/data/AssetRef.h"
 #include "engine/data/TypeInfo.h"
+#include "engine/text/EnumNames.h"
 
 namespace Eng {
 
@@ -26,20 +26,14 @@ class Object;
 template <class T>
 class Ref;
 
-// One named value of an enumeration, as documents spell it.
-struct EnumName {
-    std::string_view name;
-    std::int64_t value;
-};
-
 // Type-erased handles the visitor receives for fields whose C++ type it cannot know.
 class EnumField {
 public:
     virtual ~EnumField() = default;
     virtual std::int64_t Get() const = 0;
     virtual void Set(std::int64_t value) = 0;
-    // Empty when the enumeration declares no names; documents then give plain integers.
-    virtual std::span<const EnumName> Names() const = 0;
+    // Null when the enumeration has no names (ENG_ENUM_NAMES); documents then give plain integers.
+    virtual const EnumNameTable* Names() const = 0;
     virtual TypeKey Type() const = 0;
 };
 
@@ -124,61 +118,7 @@ public:
     virtual void Visit(std::string_view name, ReferenceField& field) = 0;
 };
 
-// Declares the document names of an enumeration, at namespace scope next to it:
-// ENG_ENUM_NAMES(Ns::CastType, Ray, Sphere)
-#define ENG_ENUM_NAMES(Enum, ...)                                                      \
-    [[maybe_unused]] inline std::span<const ::Eng::EnumName> EngEnumNames(Enum) {       \
-        using EngEnum_ = Enum;                                                          \
-        static const ::Eng::EnumName names[] = {ENG_DETAIL_FOR_EACH(ENG_DETAIL_ENUM_NAME, __VA_ARGS__)}; \
-        return names;                                                                   \
-    }
-
-#define ENG_DETAIL_ENUM_NAME(value) ::Eng::EnumName{#value, static_cast<std::int64_t>(EngEnum_::value)},
-
-#define ENG_DETAIL_EXPAND(x) x
-#define ENG_DETAIL_FE_1(m, x) m(x)
-#define ENG_DETAIL_FE_2(m, x, ...) m(x) ENG_DETAIL_EXPAND(ENG_DETAIL_FE_1(m, __VA_ARGS__))
-#define ENG_DETAIL_FE_3(m, x, ...) m(x) ENG_DETAIL_EXPAND(ENG_DETAIL_FE_2(m, __VA_ARGS__))
-#define ENG_DETAIL_FE_4(m, x, ...) m(x) ENG_DETAIL_EXPAND(ENG_DETAIL_FE_3(m, __VA_ARGS__))
-#define ENG_DETAIL_FE_5(m, x, ...) m(x) ENG_DETAIL_EXPAND(ENG_DETAIL_FE_4(m, __VA_ARGS__))
-#define ENG_DETAIL_FE_6(m, x, ...) m(x) ENG_DETAIL_EXPAND(ENG_DETAIL_FE_5(m, __VA_ARGS__))
-#define ENG_DETAIL_FE_7(m, x, ...) m(x) ENG_DETAIL_EXPAND(ENG_DETAIL_FE_6(m, __VA_ARGS__))
-#define ENG_DETAIL_FE_8(m, x, ...) m(x) ENG_DETAIL_EXPAND(ENG_DETAIL_FE_7(m, __VA_ARGS__))
-#define ENG_DETAIL_FE_9(m, x, ...) m(x) ENG_DETAIL_EXPAND(ENG_DETAIL_FE_8(m, __VA_ARGS__))
-#define ENG_DETAIL_FE_10(m, x, ...) m(x) ENG_DETAIL_EXPAND(ENG_DETAIL_FE_9(m, __VA_ARGS__))
-#define ENG_DETAIL_FE_11(m, x, ...) m(x) ENG_DETAIL_EXPAND(ENG_DETAIL_FE_10(m, __VA_ARGS__))
-#define ENG_DETAIL_FE_12(m, x, ...) m(x) ENG_DETAIL_EXPAND(ENG_DETAIL_FE_11(m, __VA_ARGS__))
-#define ENG_DETAIL_FE_13(m, x, ...) m(x) ENG_DETAIL_EXPAND(ENG_DETAIL_FE_12(m, __VA_ARGS__))
-#define ENG_DETAIL_FE_14(m, x, ...) m(x) ENG_DETAIL_EXPAND(ENG_DETAIL_FE_13(m, __VA_ARGS__))
-#define ENG_DETAIL_FE_15(m, x, ...) m(x) ENG_DETAIL_EXPAND(ENG_DETAIL_FE_14(m, __VA_ARGS__))
-#define ENG_DETAIL_FE_16(m, x, ...) m(x) ENG_DETAIL_EXPAND(ENG_DETAIL_FE_15(m, __VA_ARGS__))
-#define ENG_DETAIL_FE_17(m, x, ...) m(x) ENG_DETAIL_EXPAND(ENG_DETAIL_FE_16(m, __VA_ARGS__))
-#define ENG_DETAIL_FE_18(m, x, ...) m(x) ENG_DETAIL_EXPAND(ENG_DETAIL_FE_17(m, __VA_ARGS__))
-#define ENG_DETAIL_FE_19(m, x, ...) m(x) ENG_DETAIL_EXPAND(ENG_DETAIL_FE_18(m, __VA_ARGS__))
-#define ENG_DETAIL_FE_20(m, x, ...) m(x) ENG_DETAIL_EXPAND(ENG_DETAIL_FE_19(m, __VA_ARGS__))
-#define ENG_DETAIL_FE_21(m, x, ...) m(x) ENG_DETAIL_EXPAND(ENG_DETAIL_FE_20(m, __VA_ARGS__))
-#define ENG_DETAIL_FE_22(m, x, ...) m(x) ENG_DETAIL_EXPAND(ENG_DETAIL_FE_21(m, __VA_ARGS__))
-#define ENG_DETAIL_FE_23(m, x, ...) m(x) ENG_DETAIL_EXPAND(ENG_DETAIL_FE_22(m, __VA_ARGS__))
-#define ENG_DETAIL_FE_24(m, x, ...) m(x) ENG_DETAIL_EXPAND(ENG_DETAIL_FE_23(m, __VA_ARGS__))
-#define ENG_DETAIL_FE_PICK(_1, _2, _3, _4, _5, _6, _7, _8, _9, _10, _11, _12, _13, _14, _15, _16, _17, \
-                           _18, _19, _20, _21, _22, _23, _24, name, ...)                             \
-    name
-#define ENG_DETAIL_FOR_EACH(m, ...)                                                                    \
-    ENG_DETAIL_EXPAND(ENG_DETAIL_FE_PICK(__VA_ARGS__, ENG_DETAIL_FE_24, ENG_DETAIL_FE_23, ENG_DETAIL_FE_22, \
-                                         ENG_DETAIL_FE_21, ENG_DETAIL_FE_20, ENG_DETAIL_FE_19,           \
-                                         ENG_DETAIL_FE_18, ENG_DETAIL_FE_17, ENG_DETAIL_FE_16,           \
-                                         ENG_DETAIL_FE_15, ENG_DETAIL_FE_14, ENG_DETAIL_FE_13,           \
-                                         ENG_DETAIL_FE_12, ENG_DETAIL_FE_11, ENG_DETAIL_FE_10,           \
-                                         ENG_DETAIL_FE_9, ENG_DETAIL_FE_8, ENG_DETAIL_FE_7,              \
-                                         ENG_DETAIL_FE_6, ENG_DETAIL_FE_5, ENG_DETAIL_FE_4,              \
-                                         ENG_DETAIL_FE_3, ENG_DETAIL_FE_2, ENG_DETAIL_FE_1)(m, __VA_ARGS__))
-
 namespace detail {
-
-template <class T>
-concept HasEnumNames = requires(T e) {
-    { EngEnumNames(e) } -> std::convertible_to<std::span<const EnumName>>;
-};
 
 template <class T>
 inline constexpr bool isVisitorPrimitive =
@@ -211,9 +151,9 @@ public:
     explicit EnumFieldOf(E& value) : _value(value) {}
     std::int64_t Get() const override { return static_cast<std::int64_t>(_value); }
     void Set(std::int64_t value) override { _value = static_cast<E>(value); }
-    std::span<const EnumName> Names() const override {
-        if constexpr (HasEnumNames<E>) return EngEnumNames(E{});
-        else return {};
+    const EnumNameTable* Names() const override {
+        if constexpr (NamedEnum<E>) return &EngEnumNames(E{});
+        else return nullptr;
     }
     TypeKey Type() const override { return TypeKey::Of<E>(); }
 

@@ -279,23 +279,23 @@ void JsonFieldReader::Visit(std::string_view name, AssetRef& value) {
 void JsonFieldReader::Visit(std::string_view name, EnumField& field) {
     Entered node(*this, name);
     if (!node) return;
-    const auto names = field.Names();
-    if (names.empty()) {
+    const EnumNameTable* names = field.Names();
+    if (!names) {
         std::int64_t v = 0;
         if (!ToInt64(*node, v)) return FailHere("expected a whole number, found " + Describe(*node));
         field.Set(v);
         return;
     }
-    for (const EnumName& entry : names) {
-        const bool match = node->is_string() ? node->get_ref<const std::string&>() == entry.name
-                                             : node->is_number_integer() && node->get<std::int64_t>() == entry.value;
+    for (const auto& [value, valueName] : names->entries()) {
+        const bool match = node->is_string() ? node->get_ref<const std::string&>() == valueName
+                                             : node->is_number_integer() && node->get<std::int64_t>() == value;
         if (match) {
-            field.Set(entry.value);
+            field.Set(value);
             return;
         }
     }
     std::string expected;
-    for (const EnumName& entry : names) expected += (expected.empty() ? "" : ", ") + std::string(entry.name);
+    for (const auto& entry : names->entries()) expected += (expected.empty() ? "" : ", ") + entry.second;
     FailHere("expected one of " + expected + ", found " + Describe(*node));
 }
 

@@ -40,6 +40,9 @@ public:
         return false;
     }
 
+    // Every value with its name, in declaration order.
+    const std::vector<std::pair<std::int64_t, std::string>>& entries() const { return _entries; }
+
 private:
     static std::string Trim(std::string_view s) {
         while (!s.empty() && (s.front() == ' ' || s.front() == '\n' || s.front() == '\t')) s.remove_prefix(1);
