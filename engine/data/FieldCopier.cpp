@@ -12,24 +12,33 @@
 
 namespace Eng {
 
-class FieldCopier::Recorder final : public FieldVisitor {
+// Hands every plain value kind to Derived::Plain(kind, value), for the recorder and the writer alike.
+template <class Derived>
+class FieldCopier::PlainValues : public FieldVisitor {
+public:
+    void Visit(std::string_view, int& v) override { Self().Plain(Kind::Int, v); }
+    void Visit(std::string_view, std::int64_t& v) override { Self().Plain(Kind::Int64, v); }
+    void Visit(std::string_view, float& v) override { Self().Plain(Kind::Float, v); }
+    void Visit(std::string_view, double& v) override { Self().Plain(Kind::Double, v); }
+    void Visit(std::string_view, std::string& v) override { Self().Plain(Kind::String, v); }
+    void Visit(std::string_view, Vector2& v) override { Self().Plain(Kind::Vector2, v); }
+    void Visit(std::string_view, Vector2Int& v) override { Self().Plain(Kind::Vector2Int, v); }
+    void Visit(std::string_view, Vector3& v) override { Self().Plain(Kind::Vector3, v); }
+    void Visit(std::string_view, Vector4& v) override { Self().Plain(Kind::Vector4, v); }
+    void Visit(std::string_view, Quaternion& v) override { Self().Plain(Kind::Quaternion, v); }
+    void Visit(std::string_view, Color& v) override { Self().Plain(Kind::Color, v); }
+    void Visit(std::string_view, AssetRef& v) override { Self().Plain(Kind::AssetRef, v); }
+
+private:
+    Derived& Self() { return static_cast<Derived&>(*this); }
+};
+
+class FieldCopier::Recorder final : public PlainValues<Recorder> {
 public:
     explicit Recorder(Recording& out) : _out(out) {}
 
     // By value: list elements of vector<bool> are temporaries.
     void Visit(std::string_view, bool& v) override { _out.push_back(Entry{.kind = Kind::Bool, .number = v}); }
-    void Visit(std::string_view, int& v) override { Plain(Kind::Int, v); }
-    void Visit(std::string_view, std::int64_t& v) override { Plain(Kind::Int64, v); }
-    void Visit(std::string_view, float& v) override { Plain(Kind::Float, v); }
-    void Visit(std::string_view, double& v) override { Plain(Kind::Double, v); }
-    void Visit(std::string_view, std::string& v) override { Plain(Kind::String, v); }
-    void Visit(std::string_view, Vector2& v) override { Plain(Kind::Vector2, v); }
-    void Visit(std::string_view, Vector2Int& v) override { Plain(Kind::Vector2Int, v); }
-    void Visit(std::string_view, Vector3& v) override { Plain(Kind::Vector3, v); }
-    void Visit(std::string_view, Vector4& v) override { Plain(Kind::Vector4, v); }
-    void Visit(std::string_view, Quaternion& v) override { Plain(Kind::Quaternion, v); }
-    void Visit(std::string_view, Color& v) override { Plain(Kind::Color, v); }
-    void Visit(std::string_view, AssetRef& v) override { Plain(Kind::AssetRef, v); }
     void Visit(std::string_view, EnumField& f) override { _out.push_back(Entry{.kind = Kind::Enum, .number = f.Get()}); }
     void Visit(std::string_view, StructField& f) override {
         _out.push_back(Entry{.kind = Kind::Struct});
@@ -46,15 +55,16 @@ public:
         _out.push_back(Entry{.kind = Kind::Reference, .target = f.Get()});
     }
 
-private:
     template <class T>
     void Plain(Kind kind, const T& value) {
         _out.push_back(Entry{.kind = kind, .value = &value});
     }
+
+private:
     Recording& _out;
 };
 
-class FieldCopier::Writer final : public FieldVisitor {
+class FieldCopier::Writer final : public PlainValues<Writer> {
 public:
     Writer(const Recording& in, const Remap& remap) : _in(in), _remap(remap) {}
 
@@ -63,18 +73,6 @@ public:
     }
 
     void Visit(std::string_view, bool& v) override { v = Take(Kind::Bool).number != 0; }
-    void Visit(std::string_view, int& v) override { Plain(Kind::Int, v); }
-    void Visit(std::string_view, std::int64_t& v) override { Plain(Kind::Int64, v); }
-    void Visit(std::string_view, float& v) override { Plain(Kind::Float, v); }
-    void Visit(std::string_view, double& v) override { Plain(Kind::Double, v); }
-    void Visit(std::string_view, std::string& v) override { Plain(Kind::String, v); }
-    void Visit(std::string_view, Vector2& v) override { Plain(Kind::Vector2, v); }
-    void Visit(std::string_view, Vector2Int& v) override { Plain(Kind::Vector2Int, v); }
-    void Visit(std::string_view, Vector3& v) override { Plain(Kind::Vector3, v); }
-    void Visit(std::string_view, Vector4& v) override { Plain(Kind::Vector4, v); }
-    void Visit(std::string_view, Quaternion& v) override { Plain(Kind::Quaternion, v); }
-    void Visit(std::string_view, Color& v) override { Plain(Kind::Color, v); }
-    void Visit(std::string_view, AssetRef& v) override { Plain(Kind::AssetRef, v); }
     void Visit(std::string_view, EnumField& f) override { f.Set(Take(Kind::Enum).number); }
     void Visit(std::string_view, StructField& f) override {
         Take(Kind::Struct);
@@ -91,14 +89,15 @@ public:
         f.Set(target && _remap ? _remap(target) : target);
     }
 
+    template <class T>
+    void Plain(Kind kind, T& value) {
+        value = *static_cast<const T*>(Take(kind).value);
+    }
+
 private:
     const Entry& Take(Kind kind) {
         if (_next >= _in.size() || _in[_next].kind != kind) Mismatch();
         return _in[_next++];
-    }
-    template <class T>
-    void Plain(Kind kind, T& value) {
-        value = *static_cast<const T*>(Take(kind).value);
     }
     // Both sides run the same Fields, so this only happens when Fields depends on the values.
     [[noreturn]] void Mismatch() const {

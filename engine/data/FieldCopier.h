@@ -31,6 +31,8 @@ private:
         Object* target = nullptr;
     };
     using Recording = std::vector<Entry>;
+    template <class Derived>
+    class PlainValues;
     class Recorder;
     class Writer;
 
