@@ -10,6 +10,14 @@ namespace Eng {
 
 using detail::TweenManager;
 
+void detail::WhenFinished(TweenCore* tween, std::function<void()> wake) {
+    if (!tween || tween->completed || tween->killed) {
+        wake();
+        return;
+    }
+    tween->finishWaiters.push_back(std::move(wake));
+}
+
 template <class Self>
 TweenHandle<Self>::TweenHandle(detail::TweenCore* core) {
     if (!core) return;
@@ -64,6 +72,12 @@ Self& TweenHandle<Self>::SetUpdate(UpdateType type, bool ignoreTimeScale) {
         core->updateType = type;
         core->ignoreTimeScale = ignoreTimeScale;
     }
+    return self();
+}
+
+template <class Self>
+Self& TweenHandle<Self>::SetLink(SceneObject* object, LinkBehaviour behaviour) {
+    if (auto* core = Core()) TweenManager::Instance().SetLink(core, object, behaviour);
     return self();
 }
 

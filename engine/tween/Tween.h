@@ -3,15 +3,20 @@
 #include <cstdint>
 #include <functional>
 
+#include "engine/routines/Routine.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenId.h"
 #include "engine/tween/TweenTypes.h"
 
 namespace Eng {
 
+class SceneObject;
+
 namespace detail {
 class TweenCore;
 class SequenceCore;
+// Calls `wake` once the tween has completed or died (at once when it already has).
+void WhenFinished(TweenCore* tween, std::function<void()> wake);
 }  // namespace detail
 
 class Tween;
@@ -43,6 +48,9 @@ public:
     // sequence's clock governs.
     Self& SetUpdate(UpdateType type, bool ignoreTimeScale = false);
     Self& SetUpdate(bool ignoreTimeScale) { return SetUpdate(UpdateType::Normal, ignoreTimeScale); }
+    // Dies with the scene object (null unties it). Ignored for tweens inside a sequence, which die
+    // with their sequence.
+    Self& SetLink(SceneObject* object, LinkBehaviour behaviour = LinkBehaviour::KillOnDestroy);
 
     // Once, when the tween starts after its delay.
     Self& OnStart(std::function<void()> callback);
@@ -58,6 +66,12 @@ public:
     // Stops the tween where it is, without completing it. A tween inside a sequence is killed with
     // its sequence, not alone.
     void Kill();
+
+    // For routines: `co_await tween.WaitForCompletion();` resumes once the tween has completed or
+    // died, killed or with its link; at once for a dead handle.
+    auto WaitForCompletion() const {
+        return WaitFor([core = Core()](RoutineWake wake) { detail::WhenFinished(core, wake); });
+    }
 
     // Seconds played since the start (delay excluded); without loops, within the current loop.
     float Elapsed(bool includeLoops = true) const;

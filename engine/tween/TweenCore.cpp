@@ -14,16 +14,16 @@ double TweenCore::FullDuration() const {
 }
 
 bool TweenCore::Fire(const std::function<void()>& callback) {
-    if (callback) callback();
+    if (!callback) return true;
+    callback();
     return RootAlive();
 }
 
 // For callbacks that may replace themselves while they run.
 bool TweenCore::FireCopy(const std::function<void()>& callback) {
-    if (callback) {
-        auto copy = callback;
-        copy();
-    }
+    if (!callback) return true;
+    auto copy = callback;
+    copy();
     return RootAlive();
 }
 
@@ -32,6 +32,8 @@ void TweenCore::NotifyFinished() {
     finishWaiters.clear();
     for (auto& wake : waiters) wake();
 }
+
+void TweenCore::Die() { TweenManager::Instance().KillRootOf(this); }
 
 void TweenCore::Advance(double deltaTime) {
     locked = true;
@@ -49,7 +51,7 @@ bool TweenCore::GotoTime(double to, Direction direction) {
         started = true;
         locked = true;
         if (!Startup()) {
-            TweenManager::Instance().KillRootOf(this);
+            Die();
             return false;
         }
         if (!FireCopy(onStart)) return false;
@@ -67,6 +69,7 @@ bool TweenCore::RenderLoop(double position, Direction direction, bool entering) 
         position = duration - position;
         direction = direction == Direction::Forward ? Direction::Backward : Direction::Forward;
     }
+    if (!isSequence) return static_cast<Tweener*>(this)->Tweener::Render(position, direction, entering);
     return Render(position, direction, entering);
 }
 
@@ -139,7 +142,7 @@ bool TweenCore::Complete() {
 bool Tweener::Render(double position, Direction, bool) {
     const double t = duration > 0.0 ? position / duration : 1.0;
     if (!Apply(Evaluate(ease, t))) {
-        TweenManager::Instance().KillRootOf(this);
+        Die();
         return false;
     }
     return true;

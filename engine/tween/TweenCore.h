@@ -5,9 +5,14 @@
 #include <memory>
 #include <vector>
 
+#include "engine/scene/Ref.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenId.h"
 #include "engine/tween/TweenTypes.h"
+
+namespace Eng {
+class SceneObject;
+}
 
 namespace Eng::detail {
 
@@ -29,20 +34,33 @@ public:
     TweenCore(const TweenCore&) = delete;
     TweenCore& operator=(const TweenCore&) = delete;
 
+    // What every step reads comes first, to keep a step within few cache lines.
+    double duration = 0.0;
+    double time = 0.0;  // clock since the start, loops included, delay excluded
+    int loopIndex = 0;  // the loop being played, 0-based
+    int loops = 1;      // -1: endless
+    Ease ease = Ease::OutQuad;
+    LoopType loopType = LoopType::Restart;
+    UpdateType updateType = UpdateType::Normal;
+    bool ignoreTimeScale = false;
+    const bool isSequence;
+    bool started = false;    // start values taken, after the delay
+    bool locked = false;     // updated once or nested: timing can no longer change
+    bool completed = false;
+    bool killed = false;
+    bool relative = false;
+    LinkBehaviour linkBehaviour = LinkBehaviour::KillOnDestroy;
+    const SceneObject* linkKey = nullptr;  // registered under this; null when not linked
+    std::function<void()> onUpdate;
+
     // Options.
     TweenId id;
     const void* target = nullptr;  // the object written, for kills and queries by target
     double delay = 0.0;
-    double duration = 0.0;
-    int loops = 1;  // -1: endless
-    LoopType loopType = LoopType::Restart;
-    Ease ease = Ease::OutQuad;
-    UpdateType updateType = UpdateType::Normal;
-    bool ignoreTimeScale = false;
-    bool relative = false;
+    // The scene object the tween dies with, when linked.
+    Ref<SceneObject> link;
 
     std::function<void()> onStart;
-    std::function<void()> onUpdate;
     std::function<void()> onStepComplete;
     std::function<void()> onComplete;
     std::function<void()> onKill;
@@ -50,20 +68,12 @@ public:
     std::vector<std::function<void()>> finishWaiters;
 
     // State.
-    const bool isSequence;
     SequenceCore* parent = nullptr;
     std::uint32_t slot = 0;
     std::size_t rootIndex = 0;  // place in the manager's root list
-    TweenId indexedId;                     // the keys it is registered under
+    TweenId indexedId;          // the keys it is registered under
     const void* indexedTarget = nullptr;
-    bool linked = false;        // registered by link object
-    bool started = false;       // start values taken, after the delay
-    bool locked = false;        // updated once or nested: timing can no longer change
-    bool completed = false;
-    bool killed = false;
     double delayElapsed = 0.0;
-    double time = 0.0;  // clock since the start, loops included, delay excluded
-    int loopIndex = 0;  // the loop being played, 0-based
 
     TweenCore* Root() {
         TweenCore* t = this;
@@ -76,11 +86,15 @@ public:
 
     // A root tween's step: the delay first, then the clock.
     void Advance(double deltaTime);
+    // The usual step of a started tween that stays inside its loop; false when it is not one.
+    bool TryAdvanceWithinLoop(double deltaTime);
     // Moves the clock to `to` (clamped to 0 .. full duration), firing callbacks on the way. Nested
     // tweens move backward when their sequence plays backward. False once the root has died.
     bool GotoTime(double to, Direction direction);
     // Called once when the tween completes or dies.
     void NotifyFinished();
+    // Kills the root: the target is gone.
+    void Die();
 
 protected:
     // Takes the start values. False when the target is gone (the tween then dies).
@@ -110,7 +124,10 @@ protected:
     // Writes the value at eased progress `eased` (0 at the start, 1 at the end; some eases
     // overshoot). False when the target is gone.
     virtual bool Apply(double eased) = 0;
-    bool Render(double position, Direction direction, bool entering) override;
+    bool Render(double position, Direction direction, bool entering) final;
+
+    friend class TweenCore;
+    friend class TweenManager;
 };
 
 // A timeline of tweens, intervals and callbacks.
@@ -151,5 +168,21 @@ private:
 };
 
 inline TweenCore* TweenCore::parentCore() const { return parent; }
+
+inline bool TweenCore::TryAdvanceWithinLoop(double deltaTime) {
+    if (!started || completed || isSequence || !(duration > 0.0)) return false;
+    const double to = time + deltaTime;
+    const double loopStart = loopIndex * duration;
+    if (to >= loopStart + duration - kTweenTimeEpsilon) return false;
+    time = to;
+    double position = to - loopStart;
+    if (loopType == LoopType::Yoyo && (loopIndex & 1)) position = duration - position;
+    if (!static_cast<Tweener*>(this)->Apply(Evaluate(ease, position / duration))) {
+        Die();
+        return true;
+    }
+    if (onUpdate) onUpdate();
+    return true;
+}
 
 }  // namespace Eng::detail

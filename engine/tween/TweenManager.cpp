@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Debug.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/time/Time.h"
 
 namespace Eng::detail {
 
@@ -40,7 +42,45 @@ void TweenManager::SetCapacity(int tweeners, int sequences) {
     _byTarget.reserve(total);
 }
 
+void TweenManager::System::AfterLateUpdate() {
+    TweenManager::Instance().Update(UpdateType::Normal, Time::deltaTime(), Time::unscaledDeltaTime());
+}
+
+void TweenManager::System::OnObjectDestroyed(SceneObject& object) {
+    TweenManager::Instance().OnObjectDestroyed(object);
+}
+
+// Tweens live in the frame of the engine that runs when they are made. When that engine has gone,
+// what it left behind is dropped without callbacks: they would reach into a torn-down world.
+void TweenManager::FollowEngine() {
+    if (_attached && !_system.engine()) {
+        _attached = false;
+        DiscardAll();
+    }
+    if (!_attached) {
+        if (Engine* engine = Engine::Current()) {
+            engine->AddSystem(_system, 0);
+            _attached = true;
+        }
+    }
+}
+
+void TweenManager::DiscardAll() {
+    for (auto& root : _roots) {
+        if (!root || root->killed) continue;
+        root->killed = true;
+        RetireSlots(root.get(), false);
+        ++_garbage;
+        --_alive;
+    }
+    _byId.clear();
+    _byTarget.clear();
+    _byLink.clear();
+    if (_depth == 0) Compact();
+}
+
 void TweenManager::Register(std::unique_ptr<TweenCore> tween) {
+    FollowEngine();
     TweenCore* raw = tween.get();
     if (!raw->isSequence) raw->ease = _defaultEase;
     AssignSlots(raw);
@@ -120,10 +160,57 @@ static void NotifyNested(TweenCore* tween) {
     }
 }
 
+void TweenManager::SetLink(TweenCore* tween, SceneObject* object, LinkBehaviour behaviour) {
+    Unlink(tween);
+    if (!object || tween->parent || tween->killed) return;
+    tween->link = object;
+    tween->linkKey = object;
+    tween->linkBehaviour = behaviour;
+    _byLink[object].push_back(tween);
+}
+
+void TweenManager::Unlink(TweenCore* tween) {
+    tween->link = nullptr;
+    if (!tween->linkKey) return;
+    if (const auto it = _byLink.find(tween->linkKey); it != _byLink.end()) {
+        EraseOne(it->second, tween);
+        if (it->second.empty()) _byLink.erase(it);
+    }
+    tween->linkKey = nullptr;
+}
+
+bool TweenManager::LinkHolds(const TweenCore* tween) const {
+    const SceneObject* object = tween->link.Get();
+    if (!object) return false;
+    return tween->linkBehaviour != LinkBehaviour::KillOnDisable || object->activeInHierarchy();
+}
+
+void TweenManager::KillByTarget(const void* target) {
+    const auto it = _byTarget.find(target);
+    if (it == _byTarget.end()) return;
+    const std::vector<TweenCore*> victims = it->second;
+    for (TweenCore* tween : victims) {
+        if (!tween->killed) Kill(tween);
+    }
+}
+
+void TweenManager::OnObjectDestroyed(SceneObject& object) {
+    if (const auto it = _byLink.find(&object); it != _byLink.end()) {
+        const std::vector<TweenCore*> victims = it->second;
+        for (TweenCore* tween : victims) {
+            if (!tween->killed) Kill(tween);
+        }
+    }
+    if (_byTarget.empty()) return;
+    KillByTarget(TweenId(&object).object());
+    for (int i = 0; i < object.componentCount(); ++i) KillByTarget(TweenId(object.GetComponentAt(i)).object());
+}
+
 void TweenManager::Kill(TweenCore* root) {
     if (root->killed || root->parent) return;
     root->killed = true;
     Unindex(root);
+    Unlink(root);
     RetireSlots(root, false);
     ++_garbage;
     --_alive;
@@ -135,6 +222,7 @@ void TweenManager::Kill(TweenCore* root) {
 }
 
 int TweenManager::Kill(const TweenId& key) {
+    FollowEngine();
     std::vector<TweenCore*> victims;
     if (const auto it = _byId.find(key); it != _byId.end()) victims = it->second;
     if (const void* object = key.object()) {
@@ -153,13 +241,15 @@ int TweenManager::Kill(const TweenId& key) {
     return killed;
 }
 
-bool TweenManager::IsTweening(const TweenId& key) const {
+bool TweenManager::IsTweening(const TweenId& key) {
+    FollowEngine();
     if (_byId.contains(key)) return true;
     const void* object = key.object();
     return object && _byTarget.contains(object);
 }
 
 void TweenManager::KillAll() {
+    FollowEngine();
     for (std::size_t i = 0; i < _roots.size(); ++i) {
         if (TweenCore* tween = _roots[i].get(); tween && !tween->killed) Kill(tween);
     }
@@ -167,12 +257,26 @@ void TweenManager::KillAll() {
 }
 
 void TweenManager::Update(UpdateType type, double deltaTime, double unscaledDeltaTime) {
+    FollowEngine();
     ++_depth;
     const std::size_t count = _roots.size();
     for (std::size_t i = 0; i < count; ++i) {
+        // Tweens are separate allocations: ask for one a few places ahead, both its clock and
+        // the value part that follows the common part.
+        if (i + 8 < count) {
+            if (const TweenCore* ahead = _roots[i + 8].get()) {
+                __builtin_prefetch(ahead);
+                __builtin_prefetch(reinterpret_cast<const char*>(ahead) + sizeof(TweenCore));
+            }
+        }
         TweenCore* tween = _roots[i].get();
         if (!tween || tween->killed || tween->updateType != type) continue;
-        tween->Advance(tween->ignoreTimeScale ? unscaledDeltaTime : deltaTime);
+        if (tween->linkKey && !LinkHolds(tween)) {
+            Kill(tween);
+            continue;
+        }
+        const double dt = tween->ignoreTimeScale ? unscaledDeltaTime : deltaTime;
+        if (!tween->TryAdvanceWithinLoop(dt)) tween->Advance(dt);
     }
     --_depth;
     if (_depth == 0 && _garbage > 0) Compact();
@@ -194,6 +298,7 @@ bool TweenManager::Nest(SequenceCore* sequence, TweenCore* tween, double at) {
         return false;
     }
     Unindex(tween);
+    Unlink(tween);  // a sequence decides when its tweens die
     std::unique_ptr<TweenCore> owned = std::move(_roots[tween->rootIndex]);
     ++_garbage;
     --_alive;

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/tween/TweenCore.h"
 
 namespace Eng::detail {
@@ -35,7 +36,7 @@ public:
     void KillRootOf(TweenCore* tween) { Kill(tween->Root()); }
     // Root tweens whose id or target is `key`; returns how many died.
     int Kill(const TweenId& key);
-    bool IsTweening(const TweenId& key) const;
+    bool IsTweening(const TweenId& key);
     void KillAll();
 
     // Steps the root tweens of one update type; tweens created meanwhile wait for the next step.
@@ -45,6 +46,10 @@ public:
     bool Nest(SequenceCore* sequence, TweenCore* tween, double at);
     // Call after a root's id or target changed.
     void Reindex(TweenCore* tween);
+    // Ties a root tween to a scene object's life (null unties it).
+    void SetLink(TweenCore* tween, SceneObject* object, LinkBehaviour behaviour);
+    // A scene object is being destroyed: its linked tweens and the tweens of its components die.
+    void OnObjectDestroyed(SceneObject& object);
 
     void SetCapacity(int tweeners, int sequences);
     int tweenersCapacity() const { return _tweenersCapacity; }
@@ -52,7 +57,10 @@ public:
     Ease defaultEase() const { return _defaultEase; }
     void SetDefaultEase(Ease ease) { _defaultEase = ease; }
     // Root tweens alive now (nested ones are part of their sequence).
-    int activeCount() const { return _alive; }
+    int activeCount() {
+        FollowEngine();
+        return _alive;
+    }
 
 private:
     struct Slot {
@@ -63,8 +71,20 @@ private:
         std::size_t operator()(const void* p) const noexcept { return std::hash<const void*>{}(p); }
     };
 
+    // Plugs the tween step into the running engine's frame, after LateUpdate.
+    class System final : public EngineSystem {
+    public:
+        void AfterLateUpdate() override;
+        void OnObjectDestroyed(SceneObject& object) override;
+    };
+
     TweenManager();
     void Register(std::unique_ptr<TweenCore> tween);
+    void FollowEngine();
+    void DiscardAll();
+    bool LinkHolds(const TweenCore* tween) const;
+    void Unlink(TweenCore* tween);
+    void KillByTarget(const void* target);
     void AssignSlots(TweenCore* tween);
     void RetireSlots(TweenCore* tween, bool release);
     void Index(TweenCore* tween);
@@ -76,6 +96,9 @@ private:
     std::vector<std::uint32_t> _freeSlots;
     std::unordered_map<TweenId, std::vector<TweenCore*>> _byId;
     std::unordered_map<const void*, std::vector<TweenCore*>, PointerHash> _byTarget;
+    std::unordered_map<const void*, std::vector<TweenCore*>, PointerHash> _byLink;
+    System _system;
+    bool _attached = false;  // to an engine, which may have gone since
     std::size_t _garbage = 0;  // dead or moved entries in _roots
     int _depth = 0;            // updates under way (callbacks may start more)
     int _alive = 0;
