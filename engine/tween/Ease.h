@@ -1,9 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
 
-#include "engine/data/FieldVisitor.h"
+#include "engine/text/EnumNames.h"
 
 namespace Eng {
 
@@ -49,7 +48,10 @@ inline constexpr double kEaseBackOvershoot = 1.70158;
 // The eased value of progress t, computed in double precision. t outside [0, 1] is clamped.
 double Evaluate(Ease ease, double t);
 
-// Names as documents write them ("OutBack").
-std::span<const EnumName> EngEnumNames(Ease);
+// Names as documents and texts write them ("OutBack").
+ENG_ENUM_NAMES(Ease, Linear, InSine, OutSine, InOutSine, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic,
+               InQuart, OutQuart, InOutQuart, InQuint, OutQuint, InOutQuint, InExpo, OutExpo, InOutExpo, InCirc,
+               OutCirc, InOutCirc, InElastic, OutElastic, InOutElastic, InBack, OutBack, InOutBack, InBounce,
+               OutBounce, InOutBounce)
 
 }  // namespace Eng

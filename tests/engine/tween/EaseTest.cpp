@@ -5,7 +5,6 @@
 #include <array>
 #include <vector>
 
-#include "engine/data/FieldVisitor.h"
 
 namespace Eng {
 namespace {
@@ -51,28 +50,29 @@ TEST(EaseTest, MatchesPennersFormulasInDoublePrecision) {
     for (const auto& c : kPennerTable) {
         for (int i = 0; i < 5; ++i) {
             EXPECT_NEAR(Evaluate(c.ease, points[i]), c.values[i], 1e-12)
-                << EngEnumNames(c.ease)[static_cast<int>(c.ease)].name << " at " << points[i];
+                << EnumToString(c.ease) << " at " << points[i];
         }
     }
 }
 
 TEST(EaseTest, EveryCurveStartsAtZeroEndsAtOneAndClampsItsInput) {
-    for (const auto& name : EngEnumNames(Ease::Linear)) {
-        const auto ease = static_cast<Ease>(name.value);
-        EXPECT_NEAR(Evaluate(ease, 0.0), 0.0, 1e-12) << name.name;
-        EXPECT_NEAR(Evaluate(ease, 1.0), 1.0, 1e-12) << name.name;
-        EXPECT_EQ(Evaluate(ease, -0.5), Evaluate(ease, 0.0)) << name.name;
-        EXPECT_EQ(Evaluate(ease, 1.5), Evaluate(ease, 1.0)) << name.name;
+    for (const auto& [value, name] : EngEnumNames(Ease::Linear).entries()) {
+        const auto ease = static_cast<Ease>(value);
+        EXPECT_NEAR(Evaluate(ease, 0.0), 0.0, 1e-12) << name;
+        EXPECT_NEAR(Evaluate(ease, 1.0), 1.0, 1e-12) << name;
+        EXPECT_EQ(Evaluate(ease, -0.5), Evaluate(ease, 0.0)) << name;
+        EXPECT_EQ(Evaluate(ease, 1.5), Evaluate(ease, 1.0)) << name;
     }
     EXPECT_DOUBLE_EQ(Evaluate(Ease::Linear, 0.3), 0.3);
 }
 
-TEST(EaseTest, DocumentsNameEveryCurveInDeclarationOrder) {
-    const auto names = EngEnumNames(Ease::Linear);
-    ASSERT_EQ(names.size(), 31u);
-    for (std::size_t i = 0; i < names.size(); ++i) EXPECT_EQ(names[i].value, static_cast<std::int64_t>(i));
-    EXPECT_EQ(names[static_cast<int>(Ease::OutBack)].name, "OutBack");
-    EXPECT_EQ(names[static_cast<int>(Ease::InOutBounce)].name, "InOutBounce");
+TEST(EaseTest, NamesReadBackToTheirCurves) {
+    const auto& entries = EngEnumNames(Ease::Linear).entries();
+    ASSERT_EQ(entries.size(), static_cast<std::size_t>(Ease::InOutBounce) + 1);
+    Ease parsed = Ease::Linear;
+    ASSERT_TRUE(TryParseEnum("OutBack", parsed));
+    EXPECT_EQ(parsed, Ease::OutBack);
+    EXPECT_EQ(EnumToString(Ease::InOutBounce), "InOutBounce");
 }
 
 }  // namespace
