@@ -11,10 +11,18 @@
 #include <cstdlib>
 #include <new>
 
-// Counts the live allocations of the whole test program, so a test can see what it leaves behind.
+// What the whole test program holds on the heap, so a test can see what it leaves behind: the
+// sanitizer's own count in sanitized builds, else a count kept by replacing the global operators.
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+namespace {
+long LiveHeap() { return static_cast<long>(__sanitizer_get_current_allocated_bytes()); }
+}  // namespace
+#else
 namespace {
 std::atomic<long> liveAllocations{0};
-}
+long LiveHeap() { return liveAllocations.load(); }
+}  // namespace
 
 void* operator new(std::size_t size) {
     void* p = std::malloc(size ? size : 1);
@@ -31,6 +39,7 @@ void operator delete(void* p) noexcept {
 void operator delete[](void* p) noexcept { operator delete(p); }
 void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
 void operator delete[](void* p, std::size_t) noexcept { operator delete(p); }
+#endif
 
 using namespace Eng;
 using namespace Eng::Di;
@@ -129,9 +138,9 @@ TEST(ContextRebuild, AHundredSceneRebuildsLeaveNothingBehind) {
     Engine engine;
     for (int i = 0; i < 10; ++i) BuildAndRunOneScene(engine);  // warm the engine's own tables
     EXPECT_EQ(alive, 0);
-    const long before = liveAllocations.load();
+    const long before = LiveHeap();
     for (int i = 0; i < 100; ++i) BuildAndRunOneScene(engine);
     EXPECT_EQ(alive, 0);
-    EXPECT_EQ(liveAllocations.load() - before, 0);
+    EXPECT_EQ(LiveHeap() - before, 0);
     EXPECT_EQ(ProjectContext::Instance().GetContainer()->BindingCount(), 0u);
 }
