@@ -3,6 +3,7 @@
 #include <iosfwd>
 
 #include "engine/math/Mathf.h"
+#include "engine/math/VectorOps.h"
 
 namespace Eng {
 
@@ -59,11 +60,7 @@ struct Vector2 {
         return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
     }
     static Vector2 MoveTowards(const Vector2& current, const Vector2& target, float maxDistanceDelta) {
-        const Vector2 delta = target - current;
-        const float sqrDist = delta.sqrMagnitude();
-        if (sqrDist == 0.0f || (maxDistanceDelta >= 0.0f && sqrDist <= maxDistanceDelta * maxDistanceDelta))
-            return target;
-        return current + delta / std::sqrt(sqrDist) * maxDistanceDelta;
+        return Detail::MoveTowards(current, target, maxDistanceDelta);
     }
     static Vector2 ClampMagnitude(const Vector2& v, float maxLength) {
         const float sqrMag = v.sqrMagnitude();
@@ -118,22 +115,7 @@ inline constexpr Vector2 Vector2::negativeInfinity{Mathf::NegativeInfinity, Math
 
 inline Vector2 Vector2::SmoothDamp(const Vector2& current, const Vector2& target, Vector2& currentVelocity,
                                    float smoothTime, float maxSpeed, float deltaTime) {
-    smoothTime = Mathf::Max(0.0001f, smoothTime);
-    const float omega = 2.0f / smoothTime;
-    const float x = omega * deltaTime;
-    const float exp = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-    const Vector2 originalTo = target;
-    const Vector2 change = ClampMagnitude(current - target, maxSpeed * smoothTime);
-    const Vector2 clampedTarget = current - change;
-    const Vector2 temp = (currentVelocity + omega * change) * deltaTime;
-    currentVelocity = (currentVelocity - omega * temp) * exp;
-    Vector2 output = clampedTarget + (change + temp) * exp;
-    // Stop at the target instead of passing it.
-    if (Dot(originalTo - current, output - originalTo) > 0.0f) {
-        output = originalTo;
-        currentVelocity = zero;
-    }
-    return output;
+    return Detail::SmoothDamp(current, target, currentVelocity, smoothTime, maxSpeed, deltaTime);
 }
 
 std::ostream& operator<<(std::ostream& out, const Vector2& v);

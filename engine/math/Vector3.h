@@ -118,11 +118,7 @@ inline constexpr Vector3 Vector3::negativeInfinity{Mathf::NegativeInfinity, Math
                                                    Mathf::NegativeInfinity};
 
 inline Vector3 Vector3::MoveTowards(const Vector3& current, const Vector3& target, float maxDistanceDelta) {
-    const Vector3 delta = target - current;
-    const float sqrDist = delta.sqrMagnitude();
-    if (sqrDist == 0.0f || (maxDistanceDelta >= 0.0f && sqrDist <= maxDistanceDelta * maxDistanceDelta))
-        return target;
-    return current + delta / std::sqrt(sqrDist) * maxDistanceDelta;
+    return Detail::MoveTowards(current, target, maxDistanceDelta);
 }
 
 inline Vector3 Vector3::ClampMagnitude(const Vector3& v, float maxLength) {

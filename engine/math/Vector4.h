@@ -63,11 +63,7 @@ struct Vector4 {
         return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t, a.w + (b.w - a.w) * t};
     }
     static Vector4 MoveTowards(const Vector4& current, const Vector4& target, float maxDistanceDelta) {
-        const Vector4 delta = target - current;
-        const float sqrDist = delta.sqrMagnitude();
-        if (sqrDist == 0.0f || (maxDistanceDelta >= 0.0f && sqrDist <= maxDistanceDelta * maxDistanceDelta))
-            return target;
-        return current + delta / std::sqrt(sqrDist) * maxDistanceDelta;
+        return Detail::MoveTowards(current, target, maxDistanceDelta);
     }
     static Vector4 Project(const Vector4& a, const Vector4& b) {
         const float sqrMag = Dot(b, b);

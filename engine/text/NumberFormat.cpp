@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <type_traits>
 
 namespace Eng {
 
@@ -388,48 +389,44 @@ bool AppendSpecial(std::string& out, double value) {
     return false;
 }
 
-// R: the shortest of 15 or 17 digits that reads back as the same value.
-Digits RoundTripDigits(double value, int shortPrecision, int longPrecision, bool isFloat) {
-    Digits n = FromDouble(value, shortPrecision);
-    char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.*e", shortPrecision - 1, value);
-    const double back = std::strtod(buffer, nullptr);
-    const bool same = isFloat ? static_cast<float>(back) == static_cast<float>(value) : back == value;
-    return same ? n : FromDouble(value, longPrecision);
-}
-
 bool IsRoundTrip(std::string_view format) { return format.size() == 1 && (format[0] == 'R' || format[0] == 'r'); }
+
+// Floats and doubles differ only in their digit counts: the usual one, the extended one asked for
+// by long G and E formats, and the round-trip fallback.
+template <class T>
+void AppendFloating(std::string& out, T value, std::string_view format, const CultureInfo& culture) {
+    constexpr bool isFloat = std::is_same_v<T, float>;
+    constexpr int usual = isFloat ? kFloatPrecision : kDoublePrecision;
+    constexpr int extended = isFloat ? 9 : 17;
+    constexpr Kind kind = isFloat ? Kind::Float : Kind::Double;
+    if (AppendSpecial(out, value)) return;
+    if (IsRoundTrip(format)) {
+        // R: the usual digits when they read back as the same value, else the extended ones.
+        char buffer[40];
+        std::snprintf(buffer, sizeof buffer, "%.*e", usual - 1, static_cast<double>(value));
+        const bool same = static_cast<T>(std::strtod(buffer, nullptr)) == value;
+        const int precision = same ? usual : extended;
+        AppendDigits(out, FromDouble(value, precision), kind, same ? (isFloat ? "G7" : "G15") : (isFloat ? "G9" : "G17"),
+                     culture);
+        return;
+    }
+    Standard st;
+    int precision = usual;
+    if (ParseStandard(format, st)) {
+        const char upper = static_cast<char>(st.letter & ~0x20);
+        if ((upper == 'G' && st.precision > usual) || (upper == 'E' && st.precision > usual - 1)) precision = extended;
+    }
+    AppendDigits(out, FromDouble(value, precision), kind, format, culture);
+}
 
 }  // namespace
 
 void AppendNumber(std::string& out, double value, std::string_view format, const CultureInfo& culture) {
-    if (AppendSpecial(out, value)) return;
-    if (IsRoundTrip(format)) {
-        AppendDigits(out, RoundTripDigits(value, 15, 17, false), Kind::Double, "G17", culture);
-        return;
-    }
-    Standard st;
-    int precision = kDoublePrecision;
-    if (ParseStandard(format, st)) {
-        const char upper = static_cast<char>(st.letter & ~0x20);
-        if ((upper == 'G' && st.precision > 15) || (upper == 'E' && st.precision > 14)) precision = 17;
-    }
-    AppendDigits(out, FromDouble(value, precision), Kind::Double, format, culture);
+    AppendFloating(out, value, format, culture);
 }
 
 void AppendNumber(std::string& out, float value, std::string_view format, const CultureInfo& culture) {
-    if (AppendSpecial(out, value)) return;
-    if (IsRoundTrip(format)) {
-        AppendDigits(out, RoundTripDigits(value, 7, 9, true), Kind::Float, "G9", culture);
-        return;
-    }
-    Standard st;
-    int precision = kFloatPrecision;
-    if (ParseStandard(format, st)) {
-        const char upper = static_cast<char>(st.letter & ~0x20);
-        if ((upper == 'G' && st.precision > 7) || (upper == 'E' && st.precision > 6)) precision = 9;
-    }
-    AppendDigits(out, FromDouble(value, precision), Kind::Float, format, culture);
+    AppendFloating(out, value, format, culture);
 }
 
 namespace {

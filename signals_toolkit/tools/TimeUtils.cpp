@@ -18,4 +18,9 @@ std::string TimeUtils::NiceTime(float timer) {
     return Eng::Format("{0:00}:{1:00}", minutes, seconds);
 }
 
+std::int64_t TimeUtils::TotalSeconds(const Eng::DateTime& dateTime) {
+    static const std::int64_t epoch = Eng::DateTime(1970, 1, 1).Ticks();
+    return (dateTime.Ticks() - epoch) / Eng::DateTime::kTicksPerSecond;
+}
+
 }  // namespace OrvikCore::Tools

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+
+#include "engine/services/DateTime.h"
 
 namespace OrvikCore::Tools {
 
@@ -10,6 +13,9 @@ struct TimeUtils {
     static float GetInverseSmoothTime(float pos, float min, float max);
     // Whole minutes and seconds as "00:00": 95.7 gives 01:35, 3600 gives 60:00.
     static std::string NiceTime(float timer);
+    // Whole seconds from 1970-01-01 00:00:00 to the date-time, truncated toward zero. The
+    // date-time is taken as it is, with no time-zone conversion.
+    static std::int64_t TotalSeconds(const Eng::DateTime& dateTime);
 };
 
 }  // namespace OrvikCore::Tools

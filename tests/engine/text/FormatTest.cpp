@@ -78,6 +78,7 @@ TEST(Format, DoublesPrintWithFifteenSignificantDigits) {
         CASE("-1.5E-05", "{0}", -0.000015),
         CASE("NaN", "{0}", kNaN),
         CASE("0.30000000000000004", "{0:R}", 0.1 + 0.2),
+        CASE("1E+16", "{0:R}", 1e16),
         CASE("1.23e+03", "{0:g3}", 1234.0),
         CASE("0.1", "{0:G15}", 0.1),
         CASE("0.10000000000000001", "{0:G17}", 0.1),

@@ -127,6 +127,14 @@ TEST(TimeUtils, NiceTimeAndInverseSmoothTime) {
     EXPECT_NEAR(TimeUtils::GetInverseSmoothTime(5, 3, 3), -Eng::Mathf::PI / 2, 1e-6f);
 }
 
+TEST(TimeUtils, TotalSecondsSinceTheEpoch) {
+    EXPECT_EQ(TimeUtils::TotalSeconds(Eng::DateTime(1970, 1, 1)), 0);
+    EXPECT_EQ(TimeUtils::TotalSeconds(Eng::DateTime(2024, 1, 1, 12, 30, 15)), 1704112215);
+    // Half a second before the epoch truncates toward zero, not down to -1.
+    EXPECT_EQ(TimeUtils::TotalSeconds(Eng::DateTime(1970, 1, 1).AddSeconds(-0.5)), 0);
+    EXPECT_EQ(TimeUtils::TotalSeconds(Eng::DateTime(1969, 12, 31, 23, 59, 58)), -2);
+}
+
 TEST(SmallUtils, UnitsAndText) {
     EXPECT_FLOAT_EQ(SiSysUtils::ConvertKmHtoMS(36), 36 * 0.2777777f);
     EXPECT_FLOAT_EQ(SiSysUtils::ConvertMStoKmH(10), 36);
