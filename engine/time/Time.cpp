@@ -1,5 +1,6 @@
 #include "engine/time/Time.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/Debug.h"
@@ -9,11 +10,12 @@ namespace Eng {
 detail::TimeState detail::timeState;
 
 void Time::SetFixedDeltaTime(float seconds) {
-    if (!(seconds > 0.0f)) {
-        Debug::LogError("Time.fixedDeltaTime must be positive, got " + std::to_string(seconds));
+    if (!(seconds >= 0.0f)) {
+        Debug::LogError("Time.fixedDeltaTime must not be negative, got " + std::to_string(seconds));
         return;
     }
-    S().fixedDeltaTime = seconds;
+    // A zero step would never use up the accumulated time.
+    S().fixedDeltaTime = std::max(seconds, kMinimumFixedDeltaTime);
 }
 
 void Time::SetTimeScale(float scale) {

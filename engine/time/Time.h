@@ -37,8 +37,9 @@ public:
     static float unscaledDeltaTime() { return static_cast<float>(S().unscaledDeltaTime); }
     static float fixedTime() { return static_cast<float>(S().fixedTime); }
     static float fixedDeltaTime() { return S().fixedDeltaTime; }
-    // Takes effect from the next fixed step. Must be positive.
+    // Takes effect from the next fixed step; at least kMinimumFixedDeltaTime, never negative.
     static void SetFixedDeltaTime(float seconds);
+    static constexpr float kMinimumFixedDeltaTime = 0.0001f;
     static float timeScale() { return S().timeScale; }
     // Takes effect from the next frame. 0 stops game time, fixed steps and game-time waits.
     static void SetTimeScale(float scale);

@@ -153,10 +153,12 @@ TEST_F(EngineTest, ClocksFollowTheTimeScale) {
 
     Eng::LogCapture log;
     Eng::Time::SetTimeScale(-1.0f);
-    Eng::Time::SetFixedDeltaTime(0.0f);
+    Eng::Time::SetFixedDeltaTime(-0.02f);
     EXPECT_FLOAT_EQ(Eng::Time::timeScale(), 2.0f);
     EXPECT_FLOAT_EQ(Eng::Time::fixedDeltaTime(), 0.02f);
     EXPECT_EQ(log.Messages(Eng::LogType::Error).size(), 2u);
+    Eng::Time::SetFixedDeltaTime(0.0f);
+    EXPECT_FLOAT_EQ(Eng::Time::fixedDeltaTime(), Eng::Time::kMinimumFixedDeltaTime);
 }
 
 TEST_F(EngineTest, StepInsideAFrameIsRefused) {
