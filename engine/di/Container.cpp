@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "engine/core/Engine.h"
+#include "engine/data/Instantiate.h"
 
 namespace Eng::Di {
 namespace {
@@ -105,6 +106,11 @@ Transform* ParentFor(Container& owner, SceneOptions* options) {
         options->group->Wake();
     }
     return options->group->transform();
+}
+
+void NullPrefab(TypeKey type) {
+    throw ContainerException("Null prefab given to factory create method when instantiating object with type '" +
+                             std::string(type.Name()) + "'.");
 }
 
 void SearchRoots(Container& owner, std::vector<SceneObject*>& out) {
@@ -241,6 +247,23 @@ void Container::InjectSceneObject(SceneObject& object) {
         ChainScope scope(typeid(*i));
         InjectInjectable(*i);
     }
+}
+
+SceneObject* Container::InstantiatePrefab(const SceneObject& prefab, Transform* parent, std::string_view name) {
+    // The copy is made under a dormant holder, so nothing in it wakes before it is injected.
+    SceneObject* holder = NewSceneObject("", parent);
+    Transform* place = holder->transform()->parent();
+    SceneObject* instance = Eng::Instantiate(&prefab, holder->transform());
+    if (!instance) {
+        Object::DestroyImmediate(holder);
+        return nullptr;
+    }
+    if (!name.empty()) instance->SetName(name);
+    _madeObjects.emplace_back(instance);
+    InjectSceneObject(*instance);
+    if (!instance->destroyed()) instance->transform()->SetParent(place, false);
+    Object::DestroyImmediate(holder);
+    return instance;
 }
 
 SceneObject* Container::NewSceneObject(std::string_view name, Transform* parent) {

@@ -213,8 +213,9 @@ public:
     // A sub-context on the way takes the rest of its object and its subtree, and builds itself
     // with this container as parent.
     void InjectSceneObject(SceneObject& object);
-    // A new instance of the template, injected by this container before it wakes.
-    SceneObject* InstantiatePrefab(const SceneObject& prefab, Transform* parent = nullptr);
+    // A new instance of the template (or of any object), injected by this container before it
+    // wakes, named `name` when one is given. A sub-context in it builds under this container.
+    SceneObject* InstantiatePrefab(const SceneObject& prefab, Transform* parent = nullptr, std::string_view name = {});
     // The same, returning the instance's first T (inactive objects included), or null.
     template <class T>
     T* InstantiatePrefabForComponent(const SceneObject& prefab, Transform* parent = nullptr) {
@@ -371,7 +372,28 @@ class NewComponentProvider final : public Provider {
 public:
     void* Create(Container& owner, Binding& binding) override {
         T* component = MakeNewComponent<T>(owner, binding.scene.get());
-        binding.Watch(component);
+        if (component) binding.Watch(component);
+        return component;
+    }
+};
+
+// Refuses a missing template with the factories' text.
+[[noreturn]] void NullPrefab(TypeKey type);
+
+template <class T>
+T* MakeFromPrefab(Container& owner, SceneOptions* options) {
+    SceneObject* prefab = options ? options->prefab.Get() : nullptr;
+    if (!prefab) NullPrefab(TypeKey::Of<T>());
+    SceneObject* instance = owner.InstantiatePrefab(*prefab, ParentFor(owner, options), options->objectName);
+    return instance ? instance->GetComponentInChildren<T>(true) : nullptr;
+}
+
+template <class T>
+class PrefabProvider final : public Provider {
+public:
+    void* Create(Container& owner, Binding& binding) override {
+        T* component = MakeFromPrefab<T>(owner, binding.scene.get());
+        if (component) binding.Watch(component);
         return component;
     }
 };
@@ -623,6 +645,15 @@ public:
     {
         _binding->Scene().includeInactive = includeInactive;
         _binding->SetSharedProvider(detail::SharedProvider<detail::HierarchyProvider<T>>());
+        return *this;
+    }
+    // The first T (inactive objects included) of a new instance of the template, injected by this
+    // container before it wakes.
+    Binder& FromComponentInNewPrefab(const SceneObject* prefab)
+        requires std::is_base_of_v<Component, T>
+    {
+        _binding->Scene().prefab = const_cast<SceneObject*>(prefab);
+        _binding->SetSharedProvider(detail::SharedProvider<detail::PrefabProvider<T>>());
         return *this;
     }
     Binder& WithSceneObjectName(std::string_view name) {

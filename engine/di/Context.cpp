@@ -1,11 +1,19 @@
 #include "engine/di/Context.h"
 
 #include "engine/core/Engine.h"
+#include "engine/data/Assets.h"
+#include "engine/data/Instantiate.h"
+#include "engine/data/TypeRegistry.h"
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
 
 namespace Eng::Di {
+
+// Scenes and templates written as documents carry contexts too.
+ENG_REGISTER_TYPE(ProjectContext);
+ENG_REGISTER_TYPE(SceneContext);
+ENG_REGISTER_TYPE(SceneObjectContext);
 
 // Starts the kernels of contexts that have run (at the next frame, before the behaviours' Start)
 // and ticks them in the engine's kernel phases, in the order the contexts ran: project, scene,
@@ -190,8 +198,21 @@ Ref<ProjectContext>& ProjectInstance() {
 
 ProjectContext& ProjectContext::Instance() {
     Ref<ProjectContext>& instance = ProjectInstance();
-    if (!instance) {
-        SceneObject* object = SceneObject::CreateDormant("ProjectContext");
+    if (instance) return *instance;
+    // From the template "ProjectContext" in the resources when there is one (its installers with
+    // it), else a bare object.
+    const std::string key = Resources::KeyOf(kResourcePath);
+    if (Assets::Exists(key)) {
+        SceneObject* prefab = Assets::LoadTemplate(key);
+        ProjectContext* found = prefab ? prefab->GetComponent<ProjectContext>() : nullptr;
+        if (!found)
+            throw ContainerException("Could not find a ProjectContext component on the template '" + key + "'");
+        SceneObject* object = Eng::Instantiate(prefab);
+        object->SetName(kResourcePath);
+        Object::DontDestroyOnLoad(object);
+        instance = object->GetComponent<ProjectContext>();
+    } else {
+        SceneObject* object = SceneObject::CreateDormant(kResourcePath);
         Object::DontDestroyOnLoad(object);
         instance = object->AddComponent<ProjectContext>();
         object->Wake();

@@ -107,7 +107,11 @@ public:
 
 class ProjectContext final : public Context {
 public:
-    // The one project context, made (not run) at the first call.
+    // The resource holding the project context's template, if the game has one.
+    static constexpr const char* kResourcePath = "ProjectContext";
+
+    // The one project context, made (not run) at the first call: an instance of the template in
+    // the resources, else a new object; either way it survives scene loads.
     static ProjectContext& Instance();
     static bool HasInstance();
     // Raised when the project context starts installing.

@@ -153,6 +153,15 @@ public:
         _provider->makeItem = [options](Container& owner) -> Item* { return detail::MakeNewComponent<T>(owner, options); };
         return *this;
     }
+    // Component items of new instances of the template.
+    template <class T = Item>
+    MemoryPoolBinder& FromComponentInNewPrefab(const SceneObject* prefab) {
+        static_assert(std::is_base_of_v<Item, T> && std::is_base_of_v<Component, T>, "component items");
+        _provider->scene.prefab = const_cast<SceneObject*>(prefab);
+        auto* options = &_provider->scene;
+        _provider->makeItem = [options](Container& owner) -> Item* { return detail::MakeFromPrefab<T>(owner, options); };
+        return *this;
+    }
     // Names the items' objects.
     MemoryPoolBinder& WithSceneObjectName(std::string_view name) {
         _provider->scene.objectName = std::string(name);

@@ -3,9 +3,16 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/data/Assets.h"
+#include "engine/data/FieldVisitor.h"
+#include "engine/data/TypeRegistry.h"
 #include "engine/scene/Scene.h"
 
 #include <gtest/gtest.h>
+
+#include "tests/support/TestSupport.h"
+
+#include <fstream>
 
 #include <string>
 #include <vector>
@@ -31,8 +38,9 @@ struct Hub {
 // Binds a hub under the given name, and what the test adds.
 class HubInstaller : public MonoInstaller {
 public:
-    std::string hubName;
+    std::string hubName = "Scene";
     std::function<void(Di::Container&)> more;
+    void Fields(FieldVisitor& v) override { v.Field("hubName", hubName); }
     void InstallBindings() override {
         Journal().push_back("install " + hubName);
         Container().Bind<Hub>().AsSingle().WithArguments(hubName);
@@ -335,4 +343,70 @@ TEST_F(ContextTest, ComponentPoolItemsLiveUnderTheirGroup) {
     EXPECT_EQ(piece->transform()->parent()->name(), "ScPool");
     EXPECT_EQ(piece->transform()->parent()->childCount(), 2);
     EXPECT_EQ(pool->NumTotal(), 2u);
+}
+
+namespace ContextTests {
+ENG_REGISTER_TYPE_AS(HubInstaller, "DiTestHubInstaller");
+ENG_REGISTER_TYPE_AS(View, "DiTestView");
+ENG_REGISTER_TYPE_AS(Marker, "DiTestMarker");
+}  // namespace ContextTests
+
+TEST_F(ContextTest, TemplateInstancesAreInjectedByTheirMakerBeforeTheyWake) {
+    // A window template built in code: a marker, and a sub-context holding a view.
+    SceneObject* prefab = SceneObject::CreateDormant("Window", nullptr, scene);
+    prefab->AddComponent<Marker>();
+    SceneObject* panel = SceneObject::Create("Panel", prefab->transform());
+    panel->AddComponent<SceneObjectContext>();
+    panel->AddComponent<HubInstaller>()->hubName = "Panel";
+    SceneObject::Create("Label", panel->transform())->AddComponent<View>();
+
+    SceneContext* context = MakeScene("Game");
+    SceneObject* canvas = SceneObject::Create("Canvas", *scene);
+    context->GetComponent<HubInstaller>()->more = [&](Di::Container& c) {
+        c.Bind<Marker>().FromComponentInNewPrefab(prefab).UnderTransform(canvas->transform()).AsTransient();
+        c.Bind<Marker>().WithId("named").FromComponentInNewPrefab(prefab).WithSceneObjectName("Dialog").AsSingle();
+        c.Bind<Marker>().WithId("none").FromComponentInNewPrefab(nullptr).AsSingle();
+    };
+    context->Run();
+    TakeJournal();
+    Di::Container& c = *context->GetContainer();
+    Marker* first = c.Resolve<Marker>();
+    Marker* second = c.Resolve<Marker>();
+    EXPECT_NE(first, second);
+    EXPECT_EQ(first->name(), "Window(Clone)");
+    EXPECT_EQ(first->transform()->parent(), canvas->transform());
+    EXPECT_EQ(canvas->transform()->childCount(), 2) << "no holder left behind";
+    EXPECT_EQ(first->seenAtAwake, "Scene") << "injected before it woke";
+    EXPECT_TRUE(first->sceneObject()->activeInHierarchy());
+    EXPECT_EQ(TakeJournal(), (std::vector<std::string>{"install Panel", "construct Label with Panel", "install Panel",
+                                                       "construct Label with Panel"}));
+    auto* panelContext = first->GetComponentInChildren<SceneObjectContext>();
+    EXPECT_EQ(panelContext->GetContainer()->Parent(), &c);
+    EXPECT_EQ(c.Resolve<Marker>("named")->name(), "Dialog");
+    EXPECT_FALSE(prefab->GetComponent<Marker>()->IsInjected()) << "the template is left alone";
+    try {
+        c.Resolve<Marker>("none");
+        FAIL() << "no exception";
+    } catch (const ContainerException& e) {
+        EXPECT_STREQ(e.what(),
+                     "Null prefab given to factory create method when instantiating object with type "
+                     "'ContextTests::Marker'.");
+    }
+}
+
+TEST_F(ContextTest, TheProjectContextComesFromItsTemplateWhenThereIsOne) {
+    TestSupport::TempDir dir;
+    std::filesystem::create_directories(dir.path() / "resources");
+    std::ofstream(dir.path() / "resources" / "ProjectContext.json")
+        << R"({"objects": [{"name": "Project", "components": [
+               {"type": "ProjectContext"}, {"type": "DiTestHubInstaller", "fields": {"hubName": "Project"}}]}]})";
+    Assets::SetRoot(dir.path());
+    SceneContext* context = MakeScene("Game");
+    context->Run();
+    Assets::SetRoot({});
+    EXPECT_EQ(TakeJournal(), (std::vector<std::string>{"install Project", "install Scene"}));
+    ProjectContext& project = ProjectContext::Instance();
+    EXPECT_EQ(project.name(), "ProjectContext");
+    EXPECT_EQ(project.sceneObject()->scene(), engine.dontDestroyOnLoadScene());
+    EXPECT_EQ(project.GetContainer()->Resolve<Hub>()->name, "Project");
 }

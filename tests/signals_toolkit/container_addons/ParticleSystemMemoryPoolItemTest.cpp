@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/di/Factory.h"
 #include "engine/di/MemoryPool.h"
+#include "engine/data/TypeRegistry.h"
 
 #include <gtest/gtest.h>
 
@@ -12,19 +13,17 @@ using namespace OrvikCore::Tools::ContainerAddons;
 
 namespace {
 
-// An effect that runs 1 s and whose particles live 0.5 s more.
+// An effect template that runs 1 s and whose particles live 0.5 s more.
 template <class TItem>
-TItem* MakeEffect(Di::Container& c, Transform* parent = nullptr) {
-    SceneObject* o = c.NewSceneObject("Puff", parent);
+SceneObject* MakeTemplate() {
+    SceneObject* o = SceneObject::CreateDormant("PuffTemplate");
     auto* p = o->AddComponent<ParticleSystem>();
     p->duration = 1.0f;
     p->startLifetime = 0.5f;
     p->stopAction = ParticleSystemStopAction::Callback;
     p->startSize.mode = ParticleSystemCurveMode::TwoConstants;
-    auto* item = o->AddComponent<TItem>();
-    c.InjectSceneObject(*o);
-    o->Wake();
-    return item;
+    o->AddComponent<TItem>();
+    return o;
 }
 
 void RunSeconds(Engine& engine, float seconds) {
@@ -35,11 +34,14 @@ using EffectPool = ParticleSystemMemoryPoolItem::Pool<>;
 
 class EffectPoolTest : public ::testing::Test {
 protected:
+    // As the effect stack binds one pool per effect template.
     EffectPool* BindPool() {
-        Transform* group = SceneObject::Create("VFX")->transform();
         container.BindMemoryPool<EffectPool>()
+            .WithInitialSize(0)
             .WithFactoryArguments(std::string("Puff"))
-            .FromMethod([group](Di::Container& c) { return MakeEffect<ParticleSystemMemoryPoolItem>(c, group); });
+            .FromComponentInNewPrefab(MakeTemplate<ParticleSystemMemoryPoolItem>())
+            .WithSceneObjectName("Puff")
+            .UnderTransformGroup("VFX");
         return container.Resolve<EffectPool>();
     }
     Engine engine;
@@ -51,7 +53,10 @@ protected:
 TEST_F(EffectPoolTest, EffectsComeBackByThemselvesAndAreReused) {
     EffectPool* pool = BindPool();
     EXPECT_EQ(pool->id, "Puff");
+    EXPECT_EQ(pool->NumTotal(), 0u);
     ParticleSystemMemoryPoolItem* a = pool->Spawn(Vector3(1, 2, 3));
+    EXPECT_EQ(a->name(), "Puff");
+    EXPECT_EQ(a->transform()->parent()->name(), "VFX");
     ParticleSystemMemoryPoolItem* b = pool->Spawn(Vector3(4, 5, 6));
     EXPECT_NE(a, b);
     EXPECT_TRUE(a->sceneObject()->activeSelf());
@@ -85,11 +90,12 @@ TEST_F(EffectPoolTest, AMovedEffectGoesBackUnderThePoolsParent) {
 
 namespace {
 struct Sparks : ParticleSystemMemoryPoolItem {};
+ENG_REGISTER_TYPE_AS(Sparks, "ToolkitTestSparks");
 }  // namespace
 
 TEST_F(EffectPoolTest, TypedPoolsWorkTheSameWithoutTheParent) {
-    container.BindMemoryPool<ParticleSystemMemoryPoolItem::Pool<Sparks>>().FromMethod(
-        [](Di::Container& c) { return MakeEffect<Sparks>(c); });
+    container.BindMemoryPool<ParticleSystemMemoryPoolItem::Pool<Sparks>>().FromComponentInNewPrefab(
+        MakeTemplate<Sparks>());
     auto* pool = container.Resolve<ParticleSystemMemoryPoolItem::Pool<Sparks>>();
     Sparks* s = pool->Spawn(Vector3(0, 1, 0));
     SceneObject* holder = SceneObject::Create("Holder");
