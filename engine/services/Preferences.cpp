@@ -7,7 +7,7 @@ namespace Eng {
 Preferences::Preferences(const std::filesystem::path& folder, bool flushToDisk)
     : _store(SaveStoreOptions{folder, "Preferences.json", flushToDisk}) {}
 
-int Preferences::GetInt(const std::string& key, int defaultValue) {
+int Preferences::GetInt(std::string_view key, int defaultValue) {
     try {
         return _store.Load<int>(key, defaultValue);
     } catch (const SaveStoreError& e) {
@@ -16,8 +16,8 @@ int Preferences::GetInt(const std::string& key, int defaultValue) {
     }
 }
 
-void Preferences::SetInt(const std::string& key, int value) { _store.Save(key, value); }
+void Preferences::SetInt(std::string_view key, int value) { _store.Save(key, value); }
 
-bool Preferences::HasKey(const std::string& key) { return _store.HasKey(key); }
+bool Preferences::HasKey(std::string_view key) { return _store.HasKey(key); }
 
 }  // namespace Eng

@@ -11,9 +11,9 @@ public:
     explicit Preferences(const std::filesystem::path& folder, bool flushToDisk = true);
 
     // `defaultValue` when the key is absent or does not hold an int (the latter is logged).
-    int GetInt(const std::string& key, int defaultValue = 0);
-    void SetInt(const std::string& key, int value);
-    bool HasKey(const std::string& key);
+    int GetInt(std::string_view key, int defaultValue = 0);
+    void SetInt(std::string_view key, int value);
+    bool HasKey(std::string_view key);
 
 private:
     SaveStore _store;

@@ -8,9 +8,9 @@ constexpr const char* kValueField = "value";
 
 }  // namespace
 
-std::string SaveDocument::EntryText(const std::string& key, const nlohmann::json& stored) {
+std::string SaveDocument::EntryText(std::string_view key, const nlohmann::json& stored) {
     std::string text = "  ";
-    text += nlohmann::json(key).dump();
+    text += nlohmann::json(std::string(key)).dump();
     text += ": ";
     text += stored.dump();
     return text;
@@ -37,16 +37,18 @@ bool SaveDocument::Parse(const std::string& text) {
     return true;
 }
 
-void SaveDocument::Set(const std::string& key, std::string typeName, nlohmann::json value) {
+void SaveDocument::Set(std::string_view key, std::string typeName, nlohmann::json value) {
     nlohmann::json stored = nlohmann::json::object();
     stored[kTypeField] = typeName;
     stored[kValueField] = std::move(value);
-    Entry& entry = _entries[key];
+    auto it = _entries.find(key);
+    if (it == _entries.end()) it = _entries.emplace(std::string(key), Entry{}).first;
+    Entry& entry = it->second;
     entry.text = EntryText(key, stored);
     entry.stored = StoredValue{std::move(typeName), std::move(stored[kValueField]), true};
 }
 
-const StoredValue* SaveDocument::Find(const std::string& key) const {
+const StoredValue* SaveDocument::Find(std::string_view key) const {
     const auto it = _entries.find(key);
     return it == _entries.end() ? nullptr : &it->second.stored;
 }

@@ -24,8 +24,8 @@ public:
     // False when `text` is not a JSON object; the document is then empty.
     bool Parse(const std::string& text);
 
-    void Set(const std::string& key, std::string typeName, nlohmann::json value);
-    const StoredValue* Find(const std::string& key) const;
+    void Set(std::string_view key, std::string typeName, nlohmann::json value);
+    const StoredValue* Find(std::string_view key) const;
     std::size_t size() const { return _entries.size(); }
 
     // The file text for the current entries.
@@ -36,7 +36,7 @@ private:
         StoredValue stored;
         std::string text;
     };
-    static std::string EntryText(const std::string& key, const nlohmann::json& stored);
+    static std::string EntryText(std::string_view key, const nlohmann::json& stored);
 
     std::map<std::string, Entry, std::less<>> _entries;
     std::string _text;

@@ -14,8 +14,8 @@ std::filesystem::path SaveStore::backupPath() const {
     return path;
 }
 
-std::string SaveStore::Where(const std::string& key) const {
-    return "Key \"" + key + "\" in \"" + _path.string() + "\"";
+std::string SaveStore::Where(std::string_view key) const {
+    return "Key \"" + std::string(key) + "\" in \"" + _path.string() + "\"";
 }
 
 void SaveStore::EnsureLoaded() {
@@ -44,17 +44,17 @@ void SaveStore::EnsureLoaded() {
     }
 }
 
-bool SaveStore::HasKey(const std::string& key) {
+bool SaveStore::HasKey(std::string_view key) {
     EnsureLoaded();
     return _document.Find(key) != nullptr;
 }
 
-const StoredValue* SaveStore::FindEntry(const std::string& key) {
+const StoredValue* SaveStore::FindEntry(std::string_view key) {
     EnsureLoaded();
     return _document.Find(key);
 }
 
-void SaveStore::WriteEntry(const std::string& key, std::string typeName, nlohmann::json value) {
+void SaveStore::WriteEntry(std::string_view key, std::string typeName, nlohmann::json value) {
     EnsureLoaded();
     _document.Set(key, std::move(typeName), std::move(value));
     WriteFile();

@@ -20,7 +20,7 @@ public:
 
     // Writes at once.
     template <SaveValue T>
-    void Save(const std::string& key, const T& value) {
+    void Save(std::string_view key, const T& value) {
         nlohmann::json json;
         SaveValueTraits<T>::Write(json, value);
         WriteEntry(key, SaveTypeNames::NameOf(SaveTypedValue::TypeKeyOf<T>(), SaveValueTraits<T>::Name()),
@@ -30,7 +30,7 @@ public:
     // The value under `key`, or `defaultValue` when the key is absent. Throws SaveStoreError
     // when the key holds something that is not a T.
     template <SaveValue T>
-    T Load(const std::string& key, const T& defaultValue) {
+    T Load(std::string_view key, const T& defaultValue) {
         const StoredValue* stored = FindEntry(key);
         if (!stored) return defaultValue;
         const std::string wanted = SaveValueTraits<T>::Name();
@@ -45,16 +45,16 @@ public:
         }
     }
 
-    virtual bool HasKey(const std::string& key) = 0;
+    virtual bool HasKey(std::string_view key) = 0;
     // Copies the default file beside itself; false when there was nothing to copy or it failed.
     virtual bool Backup() = 0;
 
 protected:
-    virtual void WriteEntry(const std::string& key, std::string typeName, nlohmann::json value) = 0;
+    virtual void WriteEntry(std::string_view key, std::string typeName, nlohmann::json value) = 0;
     // None when the key is absent.
-    virtual const StoredValue* FindEntry(const std::string& key) = 0;
+    virtual const StoredValue* FindEntry(std::string_view key) = 0;
     // "Key \"k\" in \"file\"", for error texts.
-    virtual std::string Where(const std::string& key) const = 0;
+    virtual std::string Where(std::string_view key) const = 0;
 };
 
 struct SaveStoreOptions {
@@ -72,16 +72,16 @@ class SaveStore final : public ISaveStore {
 public:
     explicit SaveStore(SaveStoreOptions options);
 
-    bool HasKey(const std::string& key) override;
+    bool HasKey(std::string_view key) override;
     bool Backup() override;
 
     const std::filesystem::path& filePath() const { return _path; }
     std::filesystem::path backupPath() const;
 
 protected:
-    void WriteEntry(const std::string& key, std::string typeName, nlohmann::json value) override;
-    const StoredValue* FindEntry(const std::string& key) override;
-    std::string Where(const std::string& key) const override;
+    void WriteEntry(std::string_view key, std::string typeName, nlohmann::json value) override;
+    const StoredValue* FindEntry(std::string_view key) override;
+    std::string Where(std::string_view key) const override;
 
 private:
     void EnsureLoaded();
