@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/services/SaveStore.h"
+#include "game_framework/saves/CoreSaveProperties.h"
+#include "game_framework/settings/GameCoreSettings.h"
+
+#include <functional>
+
+namespace OrvikCore::Game {
+
+// Compares the version that ran last with the running one, then remembers the running one.
+class LastRunAppVersionController {
+public:
+    void Construct(LastRunAppVersionSaveProperty* lastRunAppVersionSaveProperty);
+
+    bool isLastRunAppVersionLower() const { return _isLastRunAppVersionLower; }
+
+private:
+    bool _isLastRunAppVersionLower = false;
+};
+
+// Backs the save file up at the first start after an update.
+class SavesBackupController {
+public:
+    void Construct(LastRunAppVersionController* lastRunAppVersionController, Eng::ISaveStore* saveStore);
+};
+
+// Sends the player back to a chosen story level once, at the first start of one chosen version.
+// Takes the backup controller so that the backup, made first, keeps the level from before.
+class ResetProgressOfLoopedLevelsController {
+public:
+    // `storyLevelsCount`: the number of levels in the story collection.
+    ResetProgressOfLoopedLevelsController(const GameCoreSettings::Levels& levels, std::function<int()> storyLevelsCount);
+
+    void Construct(LastRunAppVersionController* lastRunAppVersionController, SavesBackupController* backup,
+                   LevelNumSaveProperty* levelNumSaveProperty);
+
+private:
+    const GameCoreSettings::Levels& _levels;
+    std::function<int()> _storyLevelsCount;
+};
+
+}  // namespace OrvikCore::Game
