@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/services/MainThreadPost.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
@@ -18,9 +20,6 @@ enum class RemoteConfigServiceOrigin { Default = 0, Cached = 1, Remote = 2 };
 struct RemoteConfigResponse {
     RemoteConfigServiceOrigin origin = RemoteConfigServiceOrigin::Default;
 };
-
-// Runs a callback later on the main thread (on a later frame), never inside the caller.
-using MainThreadPost = std::function<void(std::function<void()>)>;
 
 // The remote-configuration service: fetch, a completion event, typed getters with a default.
 class IRemoteConfigService {

@@ -1,5 +1,8 @@
 #include "engine/services/RemoteConfig.h"
 
+#include "engine/time/DelayedCalls.h"
+#include "engine/time/Time.h"
+
 #include "engine/core/Debug.h"
 #include "tests/support/TestSupport.h"
 
@@ -92,4 +95,18 @@ TEST_F(RemoteConfigStandInTest, CompletionQueuedAfterTheServiceDiedDoesNothing) 
     }
     for (auto& f : later) f();
     EXPECT_EQ(calls, 0);
+}
+
+TEST(RemoteConfigStandInFrames, CompletesOnALaterFrameThroughTheEnginesDelayedCalls) {
+    TestSupport::TempDir dir;
+    DelayedCalls calls;
+    RemoteConfigStandIn service(dir.path() / "none.json", dir.path() / "none2.json", PostOnLaterFrame(calls));
+    int completions = 0;
+    service.AddFetchCompleted([&](const RemoteConfigResponse&) { ++completions; });
+    service.FetchConfigs({}, {});
+    calls.Run(Time::unscaledTimeAsDouble());  // the frame of the request
+    EXPECT_EQ(completions, 0);
+    calls.Run(Time::unscaledTimeAsDouble());  // the next frame
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(calls.pendingCount(), 0u);
 }

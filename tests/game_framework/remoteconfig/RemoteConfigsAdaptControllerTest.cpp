@@ -40,13 +40,18 @@ GameCoreSettings::RemoteConfigs Pairs() {
     return settings;
 }
 
+class RemoteConfigsAdaptControllerTest : public ::testing::Test {
+protected:
+    RemoteConfigsAdaptControllerTest() { adapter.Construct(&getter); }
+
+    GameCoreSettings::RemoteConfigs settings = Pairs();
+    RemoteConfigsAdaptController adapter{settings};
+    RecordingGetter getter;
+};
+
 }  // namespace
 
-TEST(RemoteConfigsAdaptController, GameKeysBecomeServiceKeysThroughTheFirstPair) {
-    const auto settings = Pairs();
-    RemoteConfigsAdaptController adapter(settings);
-    RecordingGetter getter;
-    adapter.Construct(&getter);
+TEST_F(RemoteConfigsAdaptControllerTest, GameKeysBecomeServiceKeysThroughTheFirstPair) {
     LogCapture log;
     EXPECT_EQ(adapter.GetConfigValue("abTest", std::string("x")), "<ab_test_v2>");
     EXPECT_EQ(adapter.GetConfigValue<int>("interval", 3), 42);
@@ -56,11 +61,7 @@ TEST(RemoteConfigsAdaptController, GameKeysBecomeServiceKeysThroughTheFirstPair)
     EXPECT_TRUE(log.Entries().empty());
 }
 
-TEST(RemoteConfigsAdaptController, UnknownGameKeyIsLoggedAndUsedAsItIs) {
-    const auto settings = Pairs();
-    RemoteConfigsAdaptController adapter(settings);
-    RecordingGetter getter;
-    adapter.Construct(&getter);
+TEST_F(RemoteConfigsAdaptControllerTest, UnknownGameKeyIsLoggedAndUsedAsItIs) {
     LogCapture log;
     EXPECT_EQ(adapter.GetConfigValue("colour", std::string()), "<colour>");
     EXPECT_EQ(adapter.ConvertGameKeyToServiceKey("colour"), "colour");
@@ -68,11 +69,7 @@ TEST(RemoteConfigsAdaptController, UnknownGameKeyIsLoggedAndUsedAsItIs) {
     EXPECT_EQ(log.Messages(LogType::Error), std::vector<std::string>(3, "Hasn't found key pair with gameKey colour."));
 }
 
-TEST(RemoteConfigsAdaptController, OtherValueTypesAreRefused) {
-    const auto settings = Pairs();
-    RemoteConfigsAdaptController adapter(settings);
-    RecordingGetter getter;
-    adapter.Construct(&getter);
+TEST_F(RemoteConfigsAdaptControllerTest, OtherValueTypesAreRefused) {
     try {
         adapter.GetConfigValue<double>("abTest", 1.0);
         FAIL() << "no exception";
