@@ -18,14 +18,18 @@ AndroidNotificationsHandler::AndroidNotificationsHandler()
 AndroidNotificationsHandler::AndroidNotificationsHandler(const GameCoreSettings::PushNotifications::Android& channel)
     : _channel(channel) {}
 
-void AndroidNotificationsHandler::Construct(Eng::ILocalNotifications* notifications) {
-    _notifications = notifications;
+void AndroidNotificationsHandler::Inject(Eng::Di::Injector& in) {
+    CoreController::Inject(in);
+    in(notifications);
+}
+
+void AndroidNotificationsHandler::Construct() {
     Eng::NotificationChannel channel;
     channel.id = _channel.channelId;
     channel.name = _channel.channelName;
     channel.description = _channel.channelDescription;
     channel.importance = kDefaultImportance;
-    _notifications->RegisterChannel(channel);
+    notifications->RegisterChannel(channel);
 }
 
 void AndroidNotificationsHandler::Schedule(const NotificationModel& model, Eng::DateTime fireTime) {
@@ -36,19 +40,19 @@ void AndroidNotificationsHandler::Schedule(const NotificationModel& model, Eng::
     notification.largeIcon = model.android.largeIcon;
     notification.color = model.android.smallIconColor;
     notification.fireTime = fireTime;
-    _notifications->SendNotification(notification, _channel.channelId, model.android.id);
+    notifications->SendNotification(notification, _channel.channelId, model.android.id);
 }
 
 void AndroidNotificationsHandler::Cancel(const NotificationModel& model) {
-    _notifications->CancelNotification(model.android.id);
+    notifications->CancelNotification(model.android.id);
 }
 
 bool AndroidNotificationsHandler::IsTappedOnAnyNotification() {
-    return _notifications->OpenedFromNotification().has_value();
+    return notifications->OpenedFromNotification().has_value();
 }
 
 bool AndroidNotificationsHandler::IsTappedOnNotification(const NotificationModel& model) {
-    const std::optional<int> opened = _notifications->OpenedFromNotification();
+    const std::optional<int> opened = notifications->OpenedFromNotification();
     return opened && *opened == model.android.id;
 }
 
@@ -56,38 +60,39 @@ BreloPushNotificationScheduler::BreloPushNotificationScheduler()
     : BreloPushNotificationScheduler(GameCoreSettings::def().pushNotifications.breloModel) {}
 
 BreloPushNotificationScheduler::BreloPushNotificationScheduler(std::shared_ptr<NotificationModel> model)
-    : _model(std::move(model)) {}
+    : model(std::move(model)) {}
 
-void BreloPushNotificationScheduler::Construct(IPushNotificationsHandler* pushNotificationsHandler,
-                                               BreloPushNotificationSaveData* saveData, Eng::IClock* clock) {
-    _pushNotificationsHandler = pushNotificationsHandler;
-    _saveData = saveData;
-    _clock = clock;
-    if (!_model) {
+void BreloPushNotificationScheduler::Inject(Eng::Di::Injector& in) {
+    CoreController::Inject(in);
+    in(pushNotificationsHandler)(saveData)(clock);
+}
+
+void BreloPushNotificationScheduler::Construct() {
+    if (!model) {
         Eng::Debug::LogError("GameCoreSettings has no breloModel; no Brelo Push Notification is scheduled.");
         return;
     }
-    _pushNotificationsHandler->Cancel(*_model);
+    pushNotificationsHandler->Cancel(*model);
     Schedule();
 }
 
 void BreloPushNotificationScheduler::Schedule() {
-    if (!_model) return;
-    const auto record = _saveData->value();
+    if (!model) return;
+    const auto record = saveData->value();
     int count = record->scheduleCount();
     // Tested before it is raised, so the last delay is 6 × 24 hours.
     if (count > kMaxScheduleCount) {
         Eng::Debug::Log("Reached max amount of Brelo Push Notification. No more again!");
         return;
     }
-    const Eng::DateTime now = _clock->Now();
+    const Eng::DateTime now = clock->Now();
     if (record->scheduled() != Eng::DateTime::MinValue() && now > record->scheduled()) {
         ++count;
         record->scheduleCount(count);
     }
     const Eng::DateTime fireTime = now.AddHours(count * 24);
     record->scheduled(fireTime);
-    _pushNotificationsHandler->Schedule(*_model, fireTime);
+    pushNotificationsHandler->Schedule(*model, fireTime);
     Eng::Debug::Log("Brelo PN scheduled: " + fireTime.ToString() + ". Will trigger " + std::to_string(count * 24) +
                     " hours from now.");
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/di/Interfaces.h"
+#include "game_framework/controllers/CoreController.h"
 #include "engine/services/Clock.h"
 #include "engine/services/LocalNotifications.h"
 #include "game_framework/notifications/NotificationModel.h"
@@ -22,7 +23,7 @@ public:
 };
 
 // Sends every notification on the channel named in the settings, registered at injection.
-class AndroidNotificationsHandler : public IPushNotificationsHandler {
+class AndroidNotificationsHandler : public CoreController, public IPushNotificationsHandler {
 public:
     using Interfaces = Eng::Di::Interfaces<IPushNotificationsHandler>;
 
@@ -30,36 +31,42 @@ public:
     AndroidNotificationsHandler();
     explicit AndroidNotificationsHandler(const GameCoreSettings::PushNotifications::Android& channel);
 
-    void Construct(Eng::ILocalNotifications* notifications);
+    // Registers the channel.
+    void Construct() override;
 
     void Schedule(const NotificationModel& model, Eng::DateTime fireTime) override;
     void Cancel(const NotificationModel& model) override;
     bool IsTappedOnAnyNotification() override;
     bool IsTappedOnNotification(const NotificationModel& model) override;
 
+    Eng::ILocalNotifications* notifications = nullptr;
+
+protected:
+    void Inject(Eng::Di::Injector& in) override;
+
 private:
     GameCoreSettings::PushNotifications::Android _channel;
-    Eng::ILocalNotifications* _notifications = nullptr;
 };
 
 // Re-arms one re-engagement notification at every start: count × 24 hours ahead, the count
 // rising by one at each start that comes after the armed time, until it passes 5.
-class BreloPushNotificationScheduler {
+class BreloPushNotificationScheduler : public CoreController {
 public:
     // Takes the notification of GameCoreSettings.
     BreloPushNotificationScheduler();
     explicit BreloPushNotificationScheduler(std::shared_ptr<NotificationModel> model);
 
-    void Construct(IPushNotificationsHandler* pushNotificationsHandler, BreloPushNotificationSaveData* saveData,
-                   Eng::IClock* clock);
-
+    // Cancels what an earlier start armed, then arms anew.
+    void Construct() override;
     void Schedule();
 
-private:
-    std::shared_ptr<NotificationModel> _model;
-    IPushNotificationsHandler* _pushNotificationsHandler = nullptr;
-    BreloPushNotificationSaveData* _saveData = nullptr;
-    Eng::IClock* _clock = nullptr;
+    IPushNotificationsHandler* pushNotificationsHandler = nullptr;
+    BreloPushNotificationSaveData* saveData = nullptr;
+    Eng::IClock* clock = nullptr;
+    std::shared_ptr<NotificationModel> model;
+
+protected:
+    void Inject(Eng::Di::Injector& in) override;
 };
 
 }  // namespace OrvikCore::Game

@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/di/Inject.h"
+#include "game_framework/models/CoreModel.h"
 #include "game_framework/remoteconfig/RemoteConfigsAdaptController.h"
 #include "game_framework/saves/FrameworkSaveData.h"
 
@@ -10,10 +11,9 @@
 
 namespace OrvikCore::Game {
 
-class ConfigPropertyBase {
+class ConfigPropertyBase : public CoreModel {
 public:
     enum class Source { Default = 0, Remote = 1, Saves = 2 };
-    virtual ~ConfigPropertyBase() = default;
 };
 
 // A model whose value comes from a chosen source: its default, a remote value through the

@@ -1,6 +1,7 @@
 #include "game_framework/notifications/PushNotifications.h"
 
 #include "engine/core/Debug.h"
+#include "engine/di/Container.h"
 #include "tests/game_framework/saves/SaveTestSupport.h"
 
 using namespace OrvikCore::Game;
@@ -25,11 +26,15 @@ protected:
         clock.Set(now);
         notifications = std::make_unique<Eng::LocalNotificationsStandIn>(File().parent_path());
         handler = std::make_unique<AndroidNotificationsHandler>(Channel());
-        handler->Construct(notifications.get());
+        handler->notifications = notifications.get();
+        handler->Construct();
         saveData = std::make_unique<BreloPushNotificationSaveData>(NewStore());
         LogCapture log;
         BreloPushNotificationScheduler scheduler(model);
-        scheduler.Construct(handler.get(), saveData.get(), &clock);
+        scheduler.pushNotificationsHandler = handler.get();
+        scheduler.saveData = saveData.get();
+        scheduler.clock = &clock;
+        scheduler.Construct();
         return log.AllMessages();
     }
     std::optional<DateTime> Pending() const {
@@ -115,4 +120,21 @@ TEST_F(PushNotificationsTest, MissingNotificationAssetIsLoggedAndArmsNothing) {
               std::vector<std::string>{"GameCoreSettings has no breloModel; no Brelo Push Notification is scheduled."});
     EXPECT_EQ(Pending(), std::nullopt);
     EXPECT_FALSE(FileExists());
+}
+
+TEST_F(PushNotificationsTest, ContainerWiresTheSchedulerAndArmsAtInjection) {
+    Eng::LocalNotificationsStandIn standIn(File().parent_path());
+    BreloPushNotificationSaveData record(store);
+    clock.Set(kStart);
+    Eng::Di::Container container;
+    container.Bind<Eng::ILocalNotifications>().FromInstance(&standIn);
+    container.Bind<Eng::IClock>().FromInstance(static_cast<Eng::IClock*>(&clock));
+    container.Bind<BreloPushNotificationSaveData>().FromInstance(&record);
+    container.BindInterfacesTo<AndroidNotificationsHandler>().AsSingle().WithArguments(Channel());
+    container.Bind<BreloPushNotificationScheduler>().AsSingle().WithArguments(model).NonLazy();
+    LogCapture log;
+    container.ResolveRoots();
+    EXPECT_EQ(standIn.channels().size(), 1u);
+    ASSERT_EQ(standIn.pending().size(), 1u);
+    EXPECT_EQ(standIn.pending()[0].notification.fireTime, kStart.AddHours(24));
 }
