@@ -18,34 +18,6 @@ using Eng::detail::CheckTarget;
 using Eng::detail::TargetTweener;
 using Eng::detail::TweenManager;
 
-// A start value read from the transform and an end value, eased in between. Access says what is
-// read and written: Get(const Transform&) and Set(Transform&, value).
-template <class Value, class Access>
-class PoseTweener final : public TargetTweener<Transform> {
-public:
-    PoseTweener(Transform* transform, const Value& endValue, double length)
-        : TargetTweener(transform, length), _end(endValue) {}
-
-protected:
-    bool Startup() override {
-        Transform* t = Target();
-        if (!t) return false;
-        _start = Access::Get(*t);
-        if (relative) _end = _start + _end;
-        return true;
-    }
-    bool Apply(double eased) override {
-        Transform* t = Target();
-        if (!t) return false;
-        Access::Set(*t, _start + (_end - _start) * static_cast<float>(eased));
-        return true;
-    }
-
-private:
-    Value _start{};
-    Value _end{};
-};
-
 struct WorldPosition {
     static Vector3 Get(const Transform& t) { return t.position(); }
     static void Set(Transform& t, const Vector3& v) { t.SetPosition(v); }
@@ -72,9 +44,7 @@ struct Coordinate {
 
 template <class Value, class Access>
 Tween MakePose(Transform* transform, const Value& endValue, float duration) {
-    if (!CheckTarget(transform)) return {};
-    return Tween(TweenManager::Instance().Create<PoseTweener<Value, Access>>(transform, endValue,
-                                                                              duration > 0.0f ? duration : 0.0));
+    return Eng::detail::MakeAccessTween<Transform, Value, Access>(transform, endValue, duration);
 }
 
 struct WorldRotation {
