@@ -55,7 +55,8 @@ bool TweenCore::GotoTime(double to, Direction direction) {
             return false;
         }
         if (!FireCopy(onStart)) return false;
-        if (!RenderLoop(0.0, Direction::Forward, true)) return false;
+        // A sequence enters its first loop (callbacks at 0 fire); a value is shown by the step.
+        if (isSequence && !RenderLoop(0.0, Direction::Forward, true)) return false;
     }
     if (duration <= 0.0) return GotoZeroLength(direction);
     const double full = FullDuration();
@@ -100,13 +101,18 @@ bool TweenCore::GotoForward(double to) {
             return Fire(onUpdate);
         }
         time = loopEnd;
-        if (!RenderLoop(duration, Direction::Forward, false)) return false;
+        // A sequence plays out the loop's end (its children complete); a value is shown once,
+        // where the step ends.
+        if ((last || isSequence) && !RenderLoop(duration, Direction::Forward, false)) return false;
         if (last) return Complete();
         if (!FireCopy(onStepComplete)) return false;
         ++loopIndex;
-        // A restart jumps back to the start of the loop; a yoyo simply turns around.
-        if (loopType == LoopType::Restart && !RenderLoop(0.0, Direction::Backward, false)) return false;
-        if (!RenderLoop(0.0, Direction::Forward, true)) return false;
+        // A restart takes a sequence back to its start, a yoyo turns it around; a value tween is
+        // simply shown where the step ends.
+        if (isSequence) {
+            if (loopType == LoopType::Restart && !RenderLoop(0.0, Direction::Backward, false)) return false;
+            if (!RenderLoop(0.0, Direction::Forward, true)) return false;
+        }
     }
 }
 
@@ -121,9 +127,11 @@ bool TweenCore::GotoBackward(double to) {
             time = std::max(to, 0.0);
             return RenderLoop(time - loopStart, Direction::Backward, false);
         }
-        if (!RenderLoop(0.0, Direction::Backward, false)) return false;
+        if (isSequence && !RenderLoop(0.0, Direction::Backward, false)) return false;
         --loopIndex;
-        if (loopType == LoopType::Restart && !RenderLoop(duration, Direction::Forward, false)) return false;
+        if (isSequence && loopType == LoopType::Restart && !RenderLoop(duration, Direction::Forward, false)) {
+            return false;
+        }
     }
 }
 

@@ -272,8 +272,16 @@ TEST_F(TweenTest, VirtualFloatAndDelayedCall) {
     EXPECT_EQ(gameCalls, 0);
     Tweens::Update(0.5f, 0.5f);
     EXPECT_EQ(gameCalls, 1);
-    ASSERT_FALSE(values.empty());
-    EXPECT_FLOAT_EQ(values.back(), 5.0f);
+    EXPECT_EQ(values, (std::vector<float>{10.0f, 5.0f}));  // it starts in the paused step
+}
+
+TEST_F(TweenTest, AVirtualFloatHearsOneValuePerStepAlsoAcrossLoops) {
+    std::vector<float> values;
+    Tweens::Float(0.0f, 1.0f, 0.5f, [&](float v) { values.push_back(v); }).SetEase(Ease::Linear).SetLoops(3);
+    Step(0.25f);
+    Step(0.5f);  // over the end of the first loop
+    Step(0.0f);
+    EXPECT_EQ(values, (std::vector<float>{0.5f, 0.5f, 0.5f}));
 }
 
 TEST_F(TweenTest, CapacityIsRoomNotALimit) {

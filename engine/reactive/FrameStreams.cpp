@@ -1,0 +1,63 @@
+#include "engine/reactive/FrameStreams.h"
+
+#include <array>
+#include <memory>
+
+#include "engine/core/Engine.h"
+#include "engine/time/Time.h"
+
+namespace Eng::Reactive {
+
+namespace {
+
+enum Phase { kUpdate, kLateUpdate, kFixedUpdate, kPhases };
+
+class FrameStreams final : public EngineSystem {
+public:
+    static FrameStreams& Instance() {
+        static FrameStreams streams;
+        return streams;
+    }
+
+    // The subject of one phase, following the running engine.
+    Subject<std::int64_t>& Of(Phase phase) {
+        if (_attached && !engine()) {
+            _attached = false;
+            _subjects = std::make_unique<Subjects>();  // what the old engine left ends here
+        }
+        if (!_attached) {
+            if (Engine* running = Engine::Current()) {
+                running->AddSystem(*this, kOrder);
+                _attached = true;
+            }
+        }
+        return (*_subjects)[phase];
+    }
+
+private:
+    using Subjects = std::array<Subject<std::int64_t>, kPhases>;
+    // Ahead of the tweens and the kernels in their phases.
+    static constexpr int kOrder = -100;
+
+    void Tick() override { Emit(kUpdate); }
+    void AfterLateUpdate() override { Emit(kLateUpdate); }
+    void FixedStep() override { Emit(kFixedUpdate); }
+    void Emit(Phase phase) { (*_subjects)[phase].OnNext(static_cast<std::int64_t>(Time::frameCount())); }
+
+    std::unique_ptr<Subjects> _subjects = std::make_unique<Subjects>();
+    bool _attached = false;
+};
+
+Observable<std::int64_t> Stream(Phase phase) {
+    return Observable<std::int64_t>([phase](Observable<std::int64_t>::OnNext onNext) {
+        return FrameStreams::Instance().Of(phase).Subscribe(std::move(onNext));
+    });
+}
+
+}  // namespace
+
+Observable<std::int64_t> EveryUpdate() { return Stream(kUpdate); }
+Observable<std::int64_t> EveryLateUpdate() { return Stream(kLateUpdate); }
+Observable<std::int64_t> EveryFixedUpdate() { return Stream(kFixedUpdate); }
+
+}  // namespace Eng::Reactive
