@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/di/Interfaces.h"
 #include "game_framework/api/ISwitchableByState.h"
 #include "game_framework/facades/OCLevelFacade.h"
 #include "game_framework/controllers/CoreController.h"
@@ -14,6 +15,9 @@ namespace OrvikCore::Game {
 // while denyMultipleCall is set, activating an active or deactivating an inactive one does nothing.
 class ControllerSwitchableByState : public CoreController, public ISwitchableByState {
 public:
+    // Bound with its interfaces, it joins the scene state handler's list.
+    using Interfaces = Eng::Di::Interfaces<ISwitchableByState>;
+
     int priority() const override { return _priority; }
     bool isActive() const override { return _isActive; }
     bool HasActivationState(const std::string& state) const override { return Has(_activationStates, state); }
