@@ -5,6 +5,7 @@ namespace {
 struct State {
     bool quit = false;
     int exitCode = 0;
+    int targetFrameRate = -1;
     std::vector<std::string> urls;
 };
 State& S() {
@@ -21,6 +22,8 @@ bool Application::quitRequested() { return S().quit; }
 int Application::exitCode() { return S().exitCode; }
 void Application::OpenURL(std::string_view url) { S().urls.emplace_back(url); }
 const std::vector<std::string>& Application::openedUrls() { return S().urls; }
+int Application::targetFrameRate() { return S().targetFrameRate; }
+void Application::SetTargetFrameRate(int framesPerSecond) { S().targetFrameRate = framesPerSecond; }
 void Application::Reset() { S() = State{}; }
 
 }  // namespace Eng

@@ -15,6 +15,9 @@ public:
     static int exitCode();
     static void OpenURL(std::string_view url);
     static const std::vector<std::string>& openedUrls();
+    // The frame rate the host loop aims for; -1 (the default) leaves it to the host.
+    static int targetFrameRate();
+    static void SetTargetFrameRate(int framesPerSecond);
     static void Reset();
 };
 

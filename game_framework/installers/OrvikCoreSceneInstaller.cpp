@@ -1,0 +1,66 @@
+#include "game_framework/installers/OrvikCoreSceneInstaller.h"
+
+#include "engine/di/Container.h"
+#include "game_framework/controllers/scene/RoutineRunner.h"
+#include "game_framework/properties/IsTutorialActiveRuntimeProperty.h"
+#include "game_framework/settings/GameCoreSettings.h"
+#include "game_framework/signals/OCStr.h"
+#include "signals_toolkit/extensions/ContainerExtensions.h"
+#include "signals_toolkit/input/EventCatcher.h"
+
+#include <memory>
+
+namespace OrvikCore::Game {
+
+using Tools::Extensions::ContainerExtensions;
+
+void OrvikCoreSceneInstaller::Inject(Eng::Di::Injector& in) {
+    MonoInstaller::Inject(in);
+    in(projectHub);
+}
+
+void OrvikCoreSceneInstaller::Fields(Eng::FieldVisitor& v) { v.Field("_mainCamera", _mainCamera); }
+
+void OrvikCoreSceneInstaller::InstallBindings() {
+    Eng::Di::Container& c = Container();
+    const GameCoreSettings& settings = GameCoreSettings::def();
+
+    c.Bind<Eng::Camera>().FromInstance(_mainCamera.Get());
+    _currSceneName = currSceneName();
+    c.Bind<std::string>().WithId(OCStr::CurrSceneName).FromInstance(&_currSceneName);
+    BindSignalHub();
+
+    ContainerExtensions::BindDefault<RoutineRunner>(c);
+
+    if (settings.eventCatcher.enableCast) BindEventCatcherCast();
+    if (settings.eventCatcher.enableSwipe) BindEventCatcherSwipe();
+
+    c.BindInterfacesAndSelfTo<IsTutorialActiveRuntimeProperty>().AsSingle();
+}
+
+void OrvikCoreSceneInstaller::BindSignalHub() {
+    Eng::Di::Container& c = Container();
+    c.Bind<OrvikSignals::SignalHub>().WithId(OCStr::Project).FromInstance(projectHub);
+    // Owned by the scene container: it leaves the project hub's tree when the scene ends.
+    std::shared_ptr<OrvikSignals::SignalHub> sceneHub = projectHub->CreateSub(OCStr::Scene);
+    c.Bind<OrvikSignals::SignalHub>().FromInstance(sceneHub.get());
+    c.Own(std::move(sceneHub));
+}
+
+void OrvikCoreSceneInstaller::BindEventCatcherCast() {
+    using Tools::CastEventCatcher;
+    const GameCoreSettings::EventCatcher& catcher = GameCoreSettings::def().eventCatcher;
+    if (catcher.IsSphere()) {
+        ContainerExtensions::BindInterfacesAndBaseTo<CastEventCatcher, Tools::SphereCastEventCatcher>(Container())
+            .AsSingle()
+            .WithArguments(catcher.radius);
+    } else if (catcher.IsRay()) {
+        ContainerExtensions::BindInterfacesAndBaseTo<CastEventCatcher, Tools::RayCastEventCatcher>(Container()).AsSingle();
+    }
+}
+
+void OrvikCoreSceneInstaller::BindEventCatcherSwipe() {
+    ContainerExtensions::BindDefault<Tools::SwipeEventCatcher>(Container());
+}
+
+}  // namespace OrvikCore::Game

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/camera/Camera.h"
+#include "engine/data/FieldVisitor.h"
+#include "engine/di/Context.h"
+#include "engine/scene/Ref.h"
+#include "signals_toolkit/signals/SignalHub.h"
+
+#include <string>
+
+namespace OrvikCore::Game {
+
+// The framework's bindings of the gameplay scene's context, rebuilt at every scene load. The
+// game's scene installer derives from it, runs this installation first, then adds its own.
+class OrvikCoreSceneInstaller : public Eng::Di::MonoInstaller {
+public:
+    // The project hub.
+    OrvikSignals::SignalHub* projectHub = nullptr;
+
+    void InstallBindings() override;
+    // The name of the scene this installer serves.
+    virtual std::string currSceneName() const = 0;
+
+    void Fields(Eng::FieldVisitor& v);
+
+protected:
+    OrvikCoreSceneInstaller() = default;
+    void Inject(Eng::Di::Injector& in) override;
+
+    // The project hub under "Project", and its new sub hub "Scene" for every unnamed request.
+    void BindSignalHub();
+    void BindEventCatcherCast();
+    void BindEventCatcherSwipe();
+
+    Eng::Ref<Eng::Camera> _mainCamera;
+
+private:
+    std::string _currSceneName;  // the instance bound under "CurrSceneName"
+};
+
+}  // namespace OrvikCore::Game
