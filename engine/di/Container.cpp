@@ -145,6 +145,20 @@ detail::Binding& Container::NewBinding(std::initializer_list<TypeKey> contracts)
     return b;
 }
 
+std::vector<Container::BindingDescription> Container::DescribeBindings() const {
+    std::vector<BindingDescription> out;
+    out.reserve(_bindings.size());
+    for (const detail::Binding& b : _bindings) {
+        BindingDescription& d = out.emplace_back();
+        d.concrete = b.concrete;
+        for (const detail::Contract& c : b.contracts) d.contracts.push_back(c.key);
+        d.id = b.id;
+        d.scope = b.scope == detail::Scope::Single ? "single" : b.scope == detail::Scope::Instance ? "instance" : "transient";
+        d.eager = b.nonLazy;
+    }
+    return out;
+}
+
 bool Container::Accepts(const detail::Binding& binding, const Injectee* into) {
     if (!into) return false;
     for (const auto& c : binding.conditions) {

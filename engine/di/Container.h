@@ -278,6 +278,17 @@ public:
     // Number of bindings declared here (not in the parents).
     std::size_t BindingCount() const { return _bindings.size(); }
 
+    // What one binding declares, for tools and tests that list a context's bindings.
+    struct BindingDescription {
+        TypeKey concrete;
+        std::vector<TypeKey> contracts;
+        std::string id;
+        std::string_view scope;  // "transient", "single" or "instance"
+        bool eager = false;
+    };
+    // The bindings declared here, in binding order.
+    std::vector<BindingDescription> DescribeBindings() const;
+
     // The raw look-ups behind every request form. `into` is the object being injected (null for a
     // direct request). Return the object as the contract type.
     void* ResolveOne(TypeKey contract, std::string_view id, const Injectee* into, bool optional);
