@@ -355,11 +355,16 @@ void Container::ResolveRoots() {
     _rootedCount = last;
 }
 
+void Container::DisposeKernels() {
+    for (std::size_t i = _children.size(); i-- > 0;) _children[i]->DisposeKernels();
+    _kernel.Dispose();
+}
+
 void Container::Dispose() {
     if (_disposed) return;
     _disposed = true;
+    DisposeKernels();
     while (!_children.empty()) _children.back()->Dispose();
-    _kernel.Dispose();
     _injectQueue.clear();
     while (!_owned.empty()) {
         std::shared_ptr<void> object = std::move(_owned.back());

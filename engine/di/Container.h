@@ -273,6 +273,9 @@ public:
     // Ends the context: child containers first, then the kernel's Dispose, then every object this
     // container made, newest first. Nothing bound stays.
     void Dispose();
+    // Only the kernels' Dispose, child containers first; the objects stay until Dispose, so the
+    // components of a scene that is going can still reach them from their destruction hooks.
+    void DisposeKernels();
     bool IsDisposed() const { return _disposed; }
 
     // Number of bindings declared here (not in the parents).
@@ -471,27 +474,31 @@ struct ParamRequest<Kernel*> {
 template <class P>
 using RequestOf = ParamRequest<std::remove_cvref_t<P>>;
 
-template <class T, class C, class... Ps>
-void CallConstruct(Container& c, T& object, const Injectee& into, void (C::*method)(Ps...)) {
+template <class M>
+struct MethodParams;
+template <class C, class R, class... Ps>
+struct MethodParams<R (C::*)(Ps...)> {
+    using type = TypeList<Ps...>;
+};
+template <class C, class R, class... Ps>
+struct MethodParams<R (C::*)(Ps...) noexcept> {
+    using type = TypeList<Ps...>;
+};
+
+template <class T, class M, class... Ps>
+void CallConstructWith(Container& c, T& object, const Injectee& into, M method, TypeList<Ps...>) {
     // Braced initialisation resolves the parameters left to right.
     std::tuple<decltype(RequestOf<Ps>::Get(c, &into, {}))...> args{RequestOf<Ps>::Get(c, &into, {})...};
     std::apply([&](auto&&... a) { (object.*method)(static_cast<decltype(a)&&>(a)...); }, std::move(args));
 }
-template <class T, class C, class... Ps>
-void CallConstruct(Container& c, T& object, const Injectee& into, void (C::*method)(Ps...) noexcept) {
-    std::tuple<decltype(RequestOf<Ps>::Get(c, &into, {}))...> args{RequestOf<Ps>::Get(c, &into, {})...};
-    std::apply([&](auto&&... a) { (object.*method)(static_cast<decltype(a)&&>(a)...); }, std::move(args));
+
+template <class T, class M>
+void CallConstruct(Container& c, T& object, const Injectee& into, M method) {
+    CallConstructWith(c, object, into, method, typename MethodParams<M>::type{});
 }
 
 template <class T>
 concept HasConstruct = requires { &T::Construct; };
-
-template <class M>
-struct TakesNoArguments : std::false_type {};
-template <class C>
-struct TakesNoArguments<void (C::*)()> : std::true_type {};
-template <class C>
-struct TakesNoArguments<void (C::*)() noexcept> : std::true_type {};
 
 template <class T>
 bool MatchesType(IInjectable* object) {
@@ -510,7 +517,7 @@ template <class T>
 void Container::Inject(T& object) {
     if constexpr (std::is_base_of_v<IInjectable, T>) {
         if constexpr (detail::HasConstruct<T>)
-            static_assert(detail::TakesNoArguments<decltype(&T::Construct)>::value,
+            static_assert(std::is_same_v<typename detail::MethodParams<decltype(&T::Construct)>::type, detail::TypeList<>>,
                           "an IInjectable takes its dependencies in Inject(Injector&); its Construct() has none");
         InjectInjectable(object);
     } else if constexpr (detail::HasConstruct<T>) {

@@ -165,7 +165,8 @@ void Context::RunWith(Di::Container* parent) {
 
 void Context::OnDestroy() {
     KernelRunner::Get().Remove(*this);
-    if (_container) _container->Dispose();
+    // The objects themselves go with the component, once the whole tree's hooks have run.
+    if (_container) _container->DisposeKernels();
 }
 
 // The root container.

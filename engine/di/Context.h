@@ -22,7 +22,8 @@
 // its eager bindings are made and its objects injected (the scene's components, or its own
 // object's and subtree's, a sub-context taking over its object and subtree); its kernel starts
 // at the next frame (Initialize, then Tick and FixedTick every frame and physics step while the
-// context's object is active) and ends with the context (Dispose, then every object it made).
+// context's object is active) and ends with the context's object (Dispose); the objects it made
+// are released once the destruction hooks of the whole tree (the scene) have run.
 namespace Eng::Di {
 
 // An installer component: bindings declared by a component placed on the context's object.

@@ -410,3 +410,38 @@ TEST_F(ContextTest, TheProjectContextComesFromItsTemplateWhenThereIsOne) {
     EXPECT_EQ(project.sceneObject()->scene(), engine.dontDestroyOnLoadScene());
     EXPECT_EQ(project.GetContainer()->Resolve<Hub>()->name, "Project");
 }
+
+namespace ContextTests {
+struct Registry : IDisposable {
+    std::vector<std::string> areas;
+    bool disposed = false;
+    void Dispose() override { disposed = true; }
+};
+// Leaves the scene's registry when destroyed, as views leave their presenters.
+class Area : public Behaviour, public IInjectable {
+public:
+    Registry* registry = nullptr;
+    void Inject(Injector& in) override { in(registry); }
+    void Construct() override { registry->areas.push_back(name()); }
+    void OnDestroy() override {
+        std::erase(registry->areas, name());
+        Journal().push_back("left " + name() + (registry->disposed ? " after dispose" : ""));
+    }
+};
+}  // namespace ContextTests
+
+TEST_F(ContextTest, ScenePartsStillReachTheirControllersWhileTheSceneGoes) {
+    SceneContext* context = MakeScene("Game");
+    context->GetComponent<HubInstaller>()->more = [](Di::Container& c) {
+        c.BindInterfacesAndSelfTo<Registry>().AsSingle();
+    };
+    SceneObject::Create("A", *scene)->AddComponent<Area>();
+    SceneObject::Create("B", *scene)->AddComponent<Area>();
+    context->Run();
+    EXPECT_EQ(context->GetContainer()->Resolve<Registry>()->areas, (std::vector<std::string>{"A", "B"}));
+    TakeJournal();
+    engine.SetActiveScene(engine.GetSceneAt(0));
+    engine.UnloadScene(scene);
+    engine.Step(0.0);
+    EXPECT_EQ(TakeJournal(), (std::vector<std::string>{"left A after dispose", "left B after dispose"}));
+}
