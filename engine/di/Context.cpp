@@ -18,22 +18,33 @@ ENG_REGISTER_TYPE(SceneObjectContext);
 // Starts the kernels of contexts that have run (at the next frame, before the behaviours' Start)
 // and ticks them in the engine's kernel phases, in the order the contexts ran: project, scene,
 // sub-contexts. A context whose object is inactive waits or pauses.
+//
+// It also keeps the containers of ended contexts until the destruction that ended them is over
+// (the scene's unloading, or the frame's), since the other parts of that scene may still reach
+// the containers' objects from their own destruction hooks.
 class KernelRunner final : public EngineSystem {
 public:
     static KernelRunner& Get() {
         static KernelRunner runner;
         return runner;
     }
+    ~KernelRunner() override { ReleaseEnded(); }
 
     void Add(Context& context) {
         Engine& engine = Engine::Get();
         if (this->engine() != &engine) {
             if (this->engine()) this->engine()->RemoveSystem(*this);
             _contexts.clear();
+            ReleaseEnded();  // what the previous engine left
             engine.AddSystem(*this);
         }
         _contexts.emplace_back(&context);
     }
+
+    void KeepUntilDestructionEnds(std::unique_ptr<Container> container) { _ended.push_back(std::move(container)); }
+
+    void EndOfFrame() override { ReleaseEnded(); }
+    void OnSceneUnloaded(Scene&) override { ReleaseEnded(); }
 
     void Remove(Context& context) {
         for (auto& c : _contexts)
@@ -54,6 +65,15 @@ public:
     }
 
 private:
+    void ReleaseEnded() {
+        // Newest first: sub-contexts end after their parents.
+        while (!_ended.empty()) {
+            std::unique_ptr<Container> c = std::move(_ended.back());
+            _ended.pop_back();
+            c.reset();
+        }
+    }
+
     template <class F>
     void ForEach(F&& f) {
         // Contexts that run meanwhile join from the next pass; dead ones are dropped.
@@ -67,6 +87,7 @@ private:
     }
 
     std::vector<Ref<Context>> _contexts;
+    std::vector<std::unique_ptr<Container>> _ended;
 };
 
 int ContextEvent::Add(std::function<void()> handler) {
@@ -165,8 +186,9 @@ void Context::RunWith(Di::Container* parent) {
 
 void Context::OnDestroy() {
     KernelRunner::Get().Remove(*this);
-    // The objects themselves go with the component, once the whole tree's hooks have run.
-    if (_container) _container->DisposeKernels();
+    if (!_container) return;
+    _container->DisposeKernels();
+    KernelRunner::Get().KeepUntilDestructionEnds(std::move(_container));
 }
 
 // The root container.

@@ -23,7 +23,8 @@
 // object's and subtree's, a sub-context taking over its object and subtree); its kernel starts
 // at the next frame (Initialize, then Tick and FixedTick every frame and physics step while the
 // context's object is active) and ends with the context's object (Dispose); the objects it made
-// are released once the destruction hooks of the whole tree (the scene) have run.
+// are released once the destruction that ended it is over (the scene's unloading, or the end of
+// the frame), so the scene's other parts can still reach them from their destruction hooks.
 namespace Eng::Di {
 
 // An installer component: bindings declared by a component placed on the context's object.
@@ -61,7 +62,7 @@ class Context : public Behaviour {
 public:
     ~Context() override;
 
-    // The container, once the context has run.
+    // The container, from the run until the context ends.
     virtual Di::Container* GetContainer() const { return _container.get(); }
     bool HasRun() const { return _ran; }
 
