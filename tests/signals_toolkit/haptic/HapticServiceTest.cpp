@@ -104,6 +104,7 @@ TEST(HapticServiceProjectInstallerTest, BindsOneEagerServiceSharedByEveryContext
         }
         EXPECT_EQ(haptics.vibrations(), 1);
         Eng::Object::DestroyImmediate(Eng::Di::ProjectContext::Instance().sceneObject());
+        engine.Step(0.0);  // a context's objects are released once the destruction is over
         EXPECT_EQ(haptics.listenerCount(), 0) << "the service lets go of the platform when its context ends";
     }
     Eng::Di::StaticContext::Clear();
