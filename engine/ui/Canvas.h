@@ -25,6 +25,8 @@ public:
     bool isRootCanvas() const;
     Canvas* rootCanvas() const;
     RectTransform* rectTransform() const;
+    // The camera pointer rays come through: none for an overlay canvas (or one without a camera).
+    Camera* eventCamera() const { return renderMode == RenderMode::ScreenSpaceOverlay ? nullptr : worldCamera; }
     // Sorting order that decides which canvas is on top.
     int renderOrder() const;
     // Places a root screen-space canvas over the screen as it is now.

@@ -23,11 +23,15 @@ struct RaycastResult {
     bool isValid() const { return static_cast<bool>(sceneObject); }
 };
 
+// Which button a pointer event is for; a finger counts as the primary one.
+enum class InputButton { Left = 0, Right = 1, Middle = 2 };
+
 // One pointer (a finger, or the mouse as id -1), kept by the event system while the pointer
 // exists and updated every frame, so holders read its current position.
 class PointerEventData {
 public:
     int pointerId = -1;
+    InputButton button = InputButton::Left;
     Vector2 position;
     Vector2 delta;
     Vector2 pressPosition;

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/camera/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 
 namespace Eng {
 
@@ -17,21 +17,7 @@ bool Graphic::Raycast(const Vector2& screenPoint) const {
     RectTransform* rt = rectTransform();
     Canvas* c = canvas();
     if (!rt || !c) return false;
-    Canvas* root = c->rootCanvas();
-    Vector3 world(screenPoint.x, screenPoint.y, 0.0f);
-    if (root->renderMode != RenderMode::ScreenSpaceOverlay && root->worldCamera) {
-        // Where the pointer's ray meets the element's plane.
-        const Ray ray = root->worldCamera->ScreenPointToRay(world);
-        const Vector3 n = rt->rotation() * Vector3::forward;
-        const float denom = Vector3::Dot(n, ray.direction);
-        if (std::fabs(denom) < 1e-6f) return false;
-        const float t = Vector3::Dot(n, rt->position() - ray.origin) / denom;
-        if (t < 0.0f) return false;
-        world = ray.GetPoint(t);
-    }
-    const Vector3 local = rt->InverseTransformPoint(world);
-    const Rect r = rt->rect();
-    return local.x >= r.xMin() && local.x <= r.xMax() && local.y >= r.yMin() && local.y <= r.yMax();
+    return RectTransformUtility::RectangleContainsScreenPoint(*rt, screenPoint, c->rootCanvas()->eventCamera());
 }
 
 int Graphic::depth() const {
