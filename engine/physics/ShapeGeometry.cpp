@@ -205,6 +205,10 @@ bool PointBox(const Shape& a, const Shape& box, float maxGap, Contact& out) {
 }
 
 bool SegmentBox(const Shape& a, const Shape& box, float maxGap, Contact& out) {
+    // The box lies within the sphere through its corners: a segment that keeps off that sphere by
+    // more than the radii and the gap cannot touch it, and the search below is the costly part.
+    const float reach = box.half.magnitude() + a.radius + box.radius + maxGap;
+    if ((ClosestPointOnSegment(box.center, a.p0, a.p1) - box.center).sqrMagnitude() > reach * reach) return false;
     // Distance to a box is convex along the segment: golden-section search for its minimum.
     auto at = [&](float t) { return a.p0 + (a.p1 - a.p0) * t; };
     auto dist2 = [&](float t) {
@@ -226,8 +230,8 @@ bool SegmentBox(const Shape& a, const Shape& box, float maxGap, Contact& out) {
     }
     float t = (lo + hi) * 0.5f;
     float best = dist2(t);
-    if (dist2(0.0f) < best) t = 0.0f, best = dist2(0.0f);
-    if (dist2(1.0f) < best) t = 1.0f, best = dist2(1.0f);
+    if (const float d0 = dist2(0.0f); d0 < best) t = 0.0f, best = d0;
+    if (const float d1 = dist2(1.0f); d1 < best) t = 1.0f, best = d1;
     if (best > kTouch * kTouch) {
         const Vector3 p = at(t);
         FromClosest(p, ClosestPointOnBox(box, p), a.radius, box.radius, out);
@@ -423,8 +427,11 @@ Vector3 ClosestPointOnSegment(const Vector3& p, const Vector3& a, const Vector3&
 
 Vector3 ClosestPointOnBox(const Shape& box, const Vector3& p) {
     const Vector3 w = p - box.center;
+    // Plain fields: the indexed access of a vector is checked and not inlined, and this runs in
+    // the inner loop of the segment search.
+    const float half[3] = {box.half.x, box.half.y, box.half.z};
     Vector3 q = box.center;
-    for (int i = 0; i < 3; ++i) q += box.axis[i] * std::clamp(Dot(w, box.axis[i]), -box.half[i], box.half[i]);
+    for (int i = 0; i < 3; ++i) q += box.axis[i] * std::clamp(Dot(w, box.axis[i]), -half[i], half[i]);
     return q;
 }
 
