@@ -7,39 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
-// What the whole test program holds on the heap, so a test can see what it leaves behind: the
-// sanitizer's own count in sanitized builds, else a count kept by replacing the global operators.
-#if defined(__SANITIZE_ADDRESS__)
-extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
-namespace {
-long LiveHeap() { return static_cast<long>(__sanitizer_get_current_allocated_bytes()); }
-}  // namespace
-#else
-namespace {
-std::atomic<long> liveAllocations{0};
-long LiveHeap() { return liveAllocations.load(); }
-}  // namespace
-
-void* operator new(std::size_t size) {
-    void* p = std::malloc(size ? size : 1);
-    if (!p) throw std::bad_alloc();
-    ++liveAllocations;
-    return p;
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept {
-    if (!p) return;
-    --liveAllocations;
-    std::free(p);
-}
-void operator delete[](void* p) noexcept { operator delete(p); }
-void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
-void operator delete[](void* p, std::size_t) noexcept { operator delete(p); }
-#endif
+#include "tests/support/LiveHeap.h"
 
 using namespace Eng;
 using namespace Eng::Di;
@@ -138,9 +106,9 @@ TEST(ContextRebuild, AHundredSceneRebuildsLeaveNothingBehind) {
     Engine engine;
     for (int i = 0; i < 10; ++i) BuildAndRunOneScene(engine);  // warm the engine's own tables
     EXPECT_EQ(alive, 0);
-    const long before = LiveHeap();
+    const long before = TestSupport::LiveHeap();
     for (int i = 0; i < 100; ++i) BuildAndRunOneScene(engine);
     EXPECT_EQ(alive, 0);
-    EXPECT_EQ(LiveHeap() - before, 0);
+    EXPECT_EQ(TestSupport::LiveHeap() - before, 0);
     EXPECT_EQ(ProjectContext::Instance().GetContainer()->BindingCount(), 0u);
 }
