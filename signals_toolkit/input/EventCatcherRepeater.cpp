@@ -3,6 +3,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
+#include "engine/tween/UiTweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -15,14 +16,9 @@ using Eng::Vector2;
 
 namespace {
 
-// The alpha of an image's colour; nothing once the image is gone.
-Tween FadeImage(const Ref<Eng::Image>& image, float alpha, float duration) {
-    return Eng::Tweens::To(
-        [image] { return image ? image->color.a : 0.0f; },
-        [image](float a) {
-            if (Eng::Image* i = image.Get()) i->color.a = a;
-        },
-        alpha, duration);
+// A missing element's step still takes its time, so the rest of a sequence keeps its place.
+Tween OrWait(Tween tween, float duration) {
+    return tween ? tween : Eng::Tweens::Float(0, 0, duration, [](float) {});
 }
 
 }  // namespace
@@ -48,16 +44,7 @@ void EventCatcherRepeater::Init(Eng::Camera* cam) {
     }
 }
 
-Tween EventCatcherRepeater::FadeGroup(float alpha) {
-    const Ref<Eng::CanvasGroup> g = group();
-    return Eng::Tweens::To(
-               [g] { return g ? g->alpha : 0.0f; },
-               [g](float a) {
-                   if (Eng::CanvasGroup* c = g.Get()) c->alpha = a;
-               },
-               alpha, 0.15f)
-        .SetLink(sceneObject());
-}
+Tween EventCatcherRepeater::FadeGroup(float alpha) { return Eng::Tweens::Fade(group(), alpha, 0.15f); }
 
 Tween EventCatcherRepeater::Show(bool animate) {
     sceneObject()->SetActive(true);
@@ -82,14 +69,7 @@ Tween EventCatcherRepeater::MoveTo(const Vector2& from, const Vector2& to, float
     Eng::RectTransform* rect = rectTransform();
     if (!rect) return Tween();
     rect->SetAnchoredPosition(from);
-    const Ref<Eng::RectTransform> r = rect;
-    return Eng::Tweens::To(
-               [r] { return r ? r->anchoredPosition() : Vector2(); },
-               [r](const Vector2& p) {
-                   if (Eng::RectTransform* t = r.Get()) t->SetAnchoredPosition(p);
-               },
-               to, duration)
-        .SetLink(sceneObject());
+    return Eng::Tweens::AnchorPos(rect, to, duration);
 }
 
 Tween EventCatcherRepeater::MoveToDefault(float duration) {
@@ -101,16 +81,12 @@ Eng::Sequence EventCatcherRepeater::Touch(std::function<void()> onTouch) {
     const Ref<Eng::Image> circle = _imgCircle;
     if (circle) circle->sceneObject()->SetActive(true);
     Eng::Transform* hand = _imgHand ? _imgHand->transform() : nullptr;
-    // Without a hand its steps still take their time, so the circle keeps its place.
-    const auto press = [hand](float scale, float duration) {
-        return hand ? Eng::Tweens::Scale(hand, scale, duration) : Eng::Tweens::Float(0, 0, duration, [](float) {});
-    };
     Eng::Sequence s = Eng::Tweens::NewSequence();
-    s.Append(press(0.9f, 0.15f))
-        .Join(FadeImage(circle, 1.0f, 0.15f))
+    s.Append(OrWait(Eng::Tweens::Scale(hand, 0.9f, 0.15f), 0.15f))
+        .Join(OrWait(Eng::Tweens::Fade(circle.Get(), 1.0f, 0.15f), 0.15f))
         .AppendInterval(0.15f)
-        .Append(press(1.0f, 0.25f))
-        .Join(FadeImage(circle, 0.0f, 0.15f))
+        .Append(OrWait(Eng::Tweens::Scale(hand, 1.0f, 0.25f), 0.25f))
+        .Join(OrWait(Eng::Tweens::Fade(circle.Get(), 0.0f, 0.15f), 0.15f))
         .AppendCallback([onTouch = std::move(onTouch)] {
             if (onTouch) onTouch();
         })
