@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/data/FieldVisitor.h"
+#include "engine/di/Context.h"
+#include "engine/services/SaveStore.h"
+
+#include <memory>
+
+namespace OrvikCore::Game {
+
+// The framework's bindings of the project context, installed once; its services live until the
+// application ends. The game's project installer derives from it, runs this installation first,
+// then binds its own save properties.
+class OrvikCoreProjectInstaller : public Eng::Di::MonoInstaller {
+public:
+    void InstallBindings() override;
+    virtual void BindRemoteConfigService();
+
+    void Fields(Eng::FieldVisitor& v);
+
+protected:
+    void BindAppVersion();
+    void BindMisc();
+    void BindSaveProperties();
+    void BindPn();
+
+    // The save store of the root container, kept by every save property.
+    std::shared_ptr<Eng::ISaveStore> SaveStore();
+
+    int _targetFrameRate = 60;
+};
+
+}  // namespace OrvikCore::Game

@@ -1,0 +1,338 @@
+#include "game_framework/installers/OrvikCorePreProjectInstaller.h"
+#include "game_framework/installers/OrvikCoreProjectInstaller.h"
+#include "game_framework/installers/OrvikCoreSceneInstaller.h"
+#include "game_framework/installers/PreProjectContext.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/data/TypeRegistry.h"
+#include "engine/di/ContainerException.h"
+#include "engine/scene/Scene.h"
+#include "engine/services/PlatformServices.h"
+#include "engine/tween/Tweens.h"
+#include "game_framework/controllers/scene/RoutineRunner.h"
+#include "game_framework/providers/EngineEventProvider.h"
+#include "game_framework/remoteconfig/RemoteConfigsAdaptController.h"
+#include "game_framework/settings/GameCoreSettings.h"
+#include "signals_toolkit/input/EventCatcher.h"
+#include "tests/support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+using namespace OrvikCore::Game;
+using Eng::Di::Container;
+using Eng::Di::ContainerException;
+using Eng::Di::ProjectContext;
+using Eng::Di::StaticContext;
+using OrvikSignals::SignalHub;
+
+namespace InstallerTests {
+
+// The gameplay scene's installer as a game writes it: the base installation, then its own.
+class TestSceneInstaller : public OrvikCoreSceneInstaller {
+public:
+    static inline std::function<void(Eng::Di::Container&)> more;
+    std::string currSceneName() const override { return "GameScene"; }
+    void InstallBindings() override {
+        OrvikCoreSceneInstaller::InstallBindings();
+        if (more) more(Container());
+    }
+    void SetMainCamera(Eng::Camera* camera) { _mainCamera = camera; }
+};
+
+// One line per binding: "Concrete as Contract, ... [id] scope eager|lazy".
+std::vector<std::string> Dump(const Container& container) {
+    std::vector<std::string> lines;
+    for (const auto& b : container.DescribeBindings()) {
+        std::string line(Eng::TypeRegistry::SimpleName(b.concrete.Name()));
+        line += " as";
+        for (std::size_t i = 0; i < b.contracts.size(); ++i)
+            line += (i ? ", " : " ") + std::string(Eng::TypeRegistry::SimpleName(b.contracts[i].Name()));
+        if (!b.id.empty()) line += " [" + b.id + "]";
+        line += " " + std::string(b.scope) + (b.eager ? " eager" : " lazy");
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+class FrameworkInstallersTest : public ::testing::Test {
+protected:
+    FrameworkInstallersTest() : savedSettings(GameCoreSettings::def()) {
+        Reset();
+        auto& s = GameCoreSettings::def();
+        s.softCurrency.enableSoftCurrency.SetRuntimeValue(false);
+        s.pushNotifications.enableBrelo.SetRuntimeValue(false);
+        s.eventCatcher.enableCast = false;
+        s.eventCatcher.enableSwipe = false;
+        s.remoteConfigs.enable = false;
+
+        platform.saveStore = std::make_shared<Eng::SaveStore>(Eng::SaveStoreOptions{data.path()});
+        platform.remoteConfig = std::make_shared<Eng::RemoteConfigStandIn>(
+            data.path() / "RemoteConfig.json", data.path() / "RemoteConfigOverride.json",
+            [this](std::function<void()> f) { posted.push_back(std::move(f)); });
+        platform.notifications = std::make_shared<Eng::LocalNotificationsStandIn>(data.path());
+        platform.clock = std::make_shared<Eng::ManualClock>();
+        platform.haptics = std::make_shared<Eng::HapticsStandIn>();
+        platform.BindTo(StaticContext::Container());
+    }
+    ~FrameworkInstallersTest() override {
+        GameCoreSettings::def() = savedSettings;
+        Reset();
+    }
+    static void Reset() {
+        StaticContext::Clear();
+        ProjectContext::PreInstall.Clear();
+        TestSceneInstaller::more = nullptr;
+        Eng::Application::Reset();
+    }
+
+    // The project context with the framework's project installer on its object.
+    Container& Project() {
+        ProjectContext& project = ProjectContext::Instance();
+        if (!project.GetComponent<OrvikCoreProjectInstaller>()) project.sceneObject()->AddComponent<OrvikCoreProjectInstaller>();
+        project.EnsureIsInitialized();
+        return *project.GetContainer();
+    }
+
+    // A gameplay scene with its context, main camera and scene installer, run.
+    Container& LoadScene() {
+        Project();
+        scene = engine.CreateScene("GameScene");
+        engine.SetActiveScene(scene);
+        camera = Eng::SceneObject::Create("Main Camera", *scene)->AddComponent<Eng::Camera>();
+        Eng::SceneObject* root = Eng::SceneObject::CreateDormant("SceneContext", nullptr, scene);
+        sceneContext = root->AddComponent<Eng::Di::SceneContext>();
+        root->AddComponent<TestSceneInstaller>()->SetMainCamera(camera);
+        root->Wake();
+        sceneContext->Run();
+        return *sceneContext->GetContainer();
+    }
+
+    void UnloadScene() {
+        engine.SetActiveScene(engine.GetSceneAt(0));
+        engine.UnloadScene(scene);
+        engine.Step(0.0);
+    }
+
+    GameCoreSettings savedSettings;
+    TestSupport::TempDir data;
+    Eng::PlatformServices platform;
+    std::vector<std::function<void()>> posted;
+    Eng::Engine engine;
+    Eng::Scene* scene = nullptr;
+    Eng::Camera* camera = nullptr;
+    Eng::Di::SceneContext* sceneContext = nullptr;
+};
+
+}  // namespace InstallerTests
+
+using namespace InstallerTests;
+
+TEST_F(FrameworkInstallersTest, ProjectContextBindings) {
+    struct Case {
+        const char* name;
+        std::function<void(GameCoreSettings&)> settings;
+        std::vector<std::string> dump;
+    };
+    const std::vector<std::string> head = {
+        "RemoteConfigFetcherEngineRC as IRemoteConfigFetcher, IInitializable single eager",
+        "LastRunAppVersionSaveProperty as LastRunAppVersionSaveProperty single eager",
+        "LastRunAppVersionController as LastRunAppVersionController single eager",
+        "SavesBackupController as SavesBackupController single eager",
+        "SlowMotionController as SlowMotionController single lazy",
+        "EngineEventProvider as EngineEventProvider single lazy",
+    };
+    const std::vector<std::string> saveProperties = {
+        "MusicEnabledSaveProperty as MusicEnabledSaveProperty single eager",
+        "SoundsEnabledSaveProperty as SoundsEnabledSaveProperty single eager",
+        "HapticEnabledSaveProperty as HapticEnabledSaveProperty single eager",
+        "GameComplexityTunerBiasSaveProperty as GameComplexityTunerBiasSaveProperty single lazy",
+        "BonusLevelsSaveData as BonusLevelsSaveData single lazy",
+        "BoostersSaveData as BoostersSaveData single lazy",
+        "SignalHub as SignalHub single eager",
+        "PauseController as PauseController single eager",
+        "AndroidNotificationsHandler as IPushNotificationsHandler single lazy",
+    };
+    auto join = [](std::vector<std::vector<std::string>> parts) {
+        std::vector<std::string> all;
+        for (auto& p : parts) all.insert(all.end(), p.begin(), p.end());
+        return all;
+    };
+    const std::vector<Case> cases = {
+        {"switches off", [](GameCoreSettings&) {}, join({head, saveProperties})},
+        {"soft currency and the re-engagement notification on",
+         [](GameCoreSettings& s) {
+             s.softCurrency.enableSoftCurrency.SetRuntimeValue(true);
+             s.pushNotifications.enableBrelo.SetRuntimeValue(true);
+         },
+         join({head, {"SoftCurrencyAmountSaveProperty as SoftCurrencyAmountSaveProperty single eager"}, saveProperties,
+               {"BreloPushNotificationSaveData as BreloPushNotificationSaveData single lazy",
+                "BreloPushNotificationScheduler as BreloPushNotificationScheduler single eager"}})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.settings(GameCoreSettings::def());
+        Eng::LogCapture quiet;
+        EXPECT_EQ(Dump(Project()), c.dump);
+        EXPECT_EQ(Eng::Application::targetFrameRate(), 60);
+        EXPECT_EQ(Eng::Tweens::TweenersCapacity(), 500);
+        EXPECT_EQ(Eng::Tweens::SequencesCapacity(), 250);
+        Eng::Object::DestroyImmediate(ProjectContext::Instance().sceneObject());
+    }
+}
+
+namespace InstallerTests {
+// Answers every remote key with its default; the adapter requires one.
+class NoRemoteValues : public IRemoteConfigGetter {
+public:
+    bool GetConfigValue(const std::string&, bool d) override { return d; }
+    int GetConfigValue(const std::string&, int d) override { return d; }
+    float GetConfigValue(const std::string&, float d) override { return d; }
+    std::string GetConfigValue(const std::string&, const std::string& d) override { return d; }
+};
+}  // namespace InstallerTests
+
+TEST_F(FrameworkInstallersTest, RootContainerBindings) {
+    NoRemoteValues getter;
+    StaticContext::Container().Bind<IRemoteConfigGetter>().FromInstance(static_cast<IRemoteConfigGetter*>(&getter));
+    const std::size_t platformBindings = StaticContext::Container().BindingCount();
+    for (const bool enable : {false, true}) {
+        SCOPED_TRACE(enable ? "remote key pairs on" : "remote key pairs off");
+        GameCoreSettings::def().remoteConfigs.enable = enable;
+        PreProjectContext& context = PreProjectContext::instance();
+        context.sceneObject()->AddComponent<OrvikCorePreProjectInstaller>();
+        context.Initialize();
+        std::vector<std::string> dump = Dump(StaticContext::Container());
+        dump.erase(dump.begin(), dump.begin() + static_cast<long>(platformBindings));
+        EXPECT_EQ(dump, enable ? std::vector<std::string>{"RemoteConfigsAdaptController as RemoteConfigsAdaptController single eager"}
+                               : std::vector<std::string>{});
+        if (enable) {
+            EXPECT_NE(StaticContext::Container().TryResolve<RemoteConfigsAdaptController>(), nullptr);
+        }
+        Eng::Object::DestroyImmediate(context.sceneObject());
+    }
+}
+
+TEST_F(FrameworkInstallersTest, SceneContextBindings) {
+    using Cast = GameCoreSettings::EventCatcher::CastType;
+    struct Case {
+        const char* name;
+        bool enableCast;
+        int type;
+        bool enableSwipe;
+        std::vector<std::string> catchers;
+    };
+    const std::vector<Case> cases = {
+        {"catchers off", false, 1, false, {}},
+        {"ray", true, 0, false, {"RayCastEventCatcher as CastEventCatcher single lazy"}},
+        {"sphere", true, 1, false, {"SphereCastEventCatcher as CastEventCatcher single lazy"}},
+        {"an unknown cast type", true, 7, false, {}},
+        {"swipe only", false, 0, true, {"SwipeEventCatcher as SwipeEventCatcher, ITickable single eager"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& s = GameCoreSettings::def();
+        s.eventCatcher.enableCast = c.enableCast;
+        s.eventCatcher.type = static_cast<Cast>(c.type);
+        s.eventCatcher.enableSwipe = c.enableSwipe;
+        s.eventCatcher.radius = 0.75f;
+        // The catchers take the scene's event catcher, which the scene data provides.
+        TestSceneInstaller::more = [this](Container& sc) {
+            auto* catcher = Eng::SceneObject::Create("EventCatcher", *scene)->AddComponent<OrvikCore::Tools::EventCatcher>();
+            sc.Bind<OrvikCore::Tools::EventCatcher>().FromInstance(catcher);
+        };
+        Eng::LogCapture quiet;
+        Container& sc = LoadScene();
+        std::vector<std::string> expected = {
+            "Camera as Camera instance lazy",
+            "basic_string<char> as basic_string<char> [CurrSceneName] instance lazy",
+            "SignalHub as SignalHub [Project] instance lazy",
+            "SignalHub as SignalHub instance lazy",
+            "RoutineRunner as RoutineRunner, IDisposable single eager",
+        };
+        expected.insert(expected.end(), c.catchers.begin(), c.catchers.end());
+        expected.push_back("IsTutorialActiveRuntimeProperty as IsTutorialActiveRuntimeProperty single lazy");
+        expected.push_back("EventCatcher as EventCatcher instance lazy");
+        EXPECT_EQ(Dump(sc), expected);
+        if (c.enableCast && c.type == 1) {
+            auto* sphere = dynamic_cast<OrvikCore::Tools::SphereCastEventCatcher*>(sc.Resolve<OrvikCore::Tools::CastEventCatcher>());
+            ASSERT_NE(sphere, nullptr);
+            EXPECT_FLOAT_EQ(sphere->radius, 0.75f);
+            EXPECT_EQ(sphere->mainCamera, camera);
+        }
+        UnloadScene();
+    }
+}
+
+namespace InstallerTests {
+// A scene service taking both hubs and the scene's name.
+class HubReader {
+public:
+    SignalHub* hub = nullptr;
+    SignalHub* projectHub = nullptr;
+    std::string sceneName;
+    void Construct(SignalHub* h, Eng::Di::Id<"Project", SignalHub*> p, Eng::Di::Id<"CurrSceneName", std::string> name) {
+        hub = h;
+        projectHub = p;
+        sceneName = name;
+    }
+};
+// Asks for an id nothing is bound under.
+class Misnamed {
+public:
+    void Construct(Eng::Di::Id<"Projekt", SignalHub*>) {}
+};
+}  // namespace InstallerTests
+
+TEST_F(FrameworkInstallersTest, SceneServicesGetTheSceneHubUnnamedAndTheProjectHubByItsId) {
+    TestSceneInstaller::more = [](Container& sc) { sc.Bind<HubReader>().AsSingle().NonLazy(); };
+    Eng::LogCapture quiet;
+    Container& sc = LoadScene();
+    auto* projectHub = Project().Resolve<SignalHub>();
+    auto* reader = sc.Resolve<HubReader>();
+    EXPECT_EQ(reader->projectHub, projectHub);
+    EXPECT_EQ(projectHub->id(), "Project");
+    ASSERT_NE(reader->hub, nullptr);
+    EXPECT_EQ(reader->hub->id(), "Scene");
+    EXPECT_EQ(reader->hub->parent(), projectHub);
+    EXPECT_EQ(reader->sceneName, "GameScene");
+    EXPECT_EQ(sc.Resolve<RoutineRunner>()->hub, reader->hub);
+    EXPECT_EQ(projectHub->subs(), (std::vector<SignalHub*>{reader->hub}));
+
+    // The engine event provider: made at the first request, on a named object that survives loads.
+    auto* eep = sc.Resolve<RoutineRunner>()->eep;
+    ASSERT_NE(eep, nullptr);
+    EXPECT_EQ(eep->sceneObject()->name(), "EngineEventProvider");
+    EXPECT_EQ(eep->sceneObject()->scene(), engine.dontDestroyOnLoadScene());
+    UnloadScene();
+    EXPECT_TRUE(projectHub->subs().empty());
+    EXPECT_EQ(Project().Resolve<EngineEventProvider>(), eep);
+}
+
+TEST_F(FrameworkInstallersTest, MisconfigurationNamesTheTypeTheIdAndTheRequestChain) {
+    TestSceneInstaller::more = [](Container& sc) { sc.Bind<Misnamed>().AsSingle().NonLazy(); };
+    Eng::LogCapture quiet;
+    try {
+        LoadScene();
+        ADD_FAILURE() << "no exception";
+    } catch (const ContainerException& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "Unable to resolve 'OrvikSignals::SignalHub' with id 'Projekt'. Request chain: InstallerTests::Misnamed -> "
+                  "OrvikSignals::SignalHub(\"Projekt\")");
+    }
+}
+
+TEST_F(FrameworkInstallersTest, StartUpHookMakesThePreProjectContextOnlyWhenTheSettingsAskForIt) {
+    GameCoreSettings::def().core.initializeOnLoadPreProjectContext = false;
+    PreProjectContext::OnBeforeFirstSceneLoad();
+    EXPECT_FALSE(PreProjectContext::HasInstance());
+    GameCoreSettings::def().core.initializeOnLoadPreProjectContext = true;
+    PreProjectContext::OnBeforeFirstSceneLoad();
+    ASSERT_TRUE(PreProjectContext::HasInstance());
+    EXPECT_FALSE(PreProjectContext::instance().initialized) << "a bare context starts when asked";
+}
