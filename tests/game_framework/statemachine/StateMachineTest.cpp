@@ -4,6 +4,10 @@
 #include "engine/di/Container.h"
 #include "game_framework/signals/OCSgnl.h"
 #include "game_framework/statemachine/StateListener.h"
+#include "game_framework/statemachine/StateListenerMB.h"
+
+#include "engine/core/Engine.h"
+#include "engine/scene/Scene.h"
 
 #include <gtest/gtest.h>
 
@@ -174,4 +178,35 @@ TEST_F(StateMachineTest, ListenerThatDiesSubscribedIsNoLongerCalled) {
     LogCapture quiet;
     machine->Initialize();
     EXPECT_EQ(switched.size(), 1u);
+}
+
+TEST_F(StateMachineTest, ListenerComponentRaisesItsEventOnlyForItsStateAndOnlyWhileEnabled) {
+    Eng::Engine engine;
+    engine.SetActiveScene(engine.CreateScene("Game"));
+    Eng::SceneObject* object = Eng::SceneObject::CreateDormant("PlayOnly");
+    auto* component = object->AddComponent<StateListenerMB>();
+    component->stateId = "Play";
+    int raised = 0;
+    component->onStateSet.On([&raised] { ++raised; });
+    container.InjectSceneObject(*object);
+    ASSERT_NE(component->listener(), nullptr);
+    EXPECT_EQ(component->listener()->stateId, "Play");
+    object->Wake();
+
+    LogCapture quiet;
+    machine->Initialize();
+    EXPECT_EQ(raised, 0);
+    machine->SetState<Play>();
+    EXPECT_EQ(raised, 1);
+
+    component->SetEnabled(false);
+    machine->SetState<End>();
+    machine->SetState<Play>();
+    EXPECT_EQ(raised, 1) << "missed while disabled";
+
+    component->SetEnabled(true);
+    machine->SetState<Start>();
+    machine->SetState<Play>();
+    EXPECT_EQ(raised, 2);
+    EXPECT_EQ(hub->Get<Switch>()->count(), 2) << "the recorder and the component, once";
 }
