@@ -18,6 +18,8 @@
 #include "tests/support/LiveHeap.h"
 #include "tests/support/TestSupport.h"
 
+#include "tests/game_framework/statemachine/GameStates.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -34,18 +36,11 @@ namespace ReloadTests {
 int alive = 0;
 int activations = 0;
 
-struct Start : State {
-    std::string id() const override { return "Start"; }
-};
-struct Play : State {
-    std::string id() const override { return "Play"; }
-};
-struct MiniGame : State {
-    std::string id() const override { return "MiniGame"; }
-};
-struct End : State {
-    std::string id() const override { return "End"; }
-};
+using GameStates::Start;
+using GameStates::Play;
+using GameStates::MiniGame;
+using GameStates::End;
+
 
 // Plays as soon as it starts, as the game's machine does once the start window hides.
 class Machine : public StateMachine<Start, Play, MiniGame, End> {

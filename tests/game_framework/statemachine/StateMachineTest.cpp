@@ -9,6 +9,8 @@
 #include "engine/core/Engine.h"
 #include "engine/scene/Scene.h"
 
+#include "tests/game_framework/statemachine/GameStates.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -22,18 +24,11 @@ using OrvikSignals::SignalHub;
 
 namespace {
 
-struct Start : State {
-    std::string id() const override { return "Start"; }
-};
-struct Play : State {
-    std::string id() const override { return "Play"; }
-};
-struct MiniGame : State {
-    std::string id() const override { return "MiniGame"; }
-};
-struct End : State {
-    std::string id() const override { return "End"; }
-};
+using GameStates::Start;
+using GameStates::Play;
+using GameStates::MiniGame;
+using GameStates::End;
+
 struct Elsewhere : State {
     std::string id() const override { return "Elsewhere"; }
 };
