@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "engine/text/EnumNames.h"
+
 namespace Eng {
 
 // What happens when a tween that loops reaches the end of a loop.
@@ -9,6 +11,7 @@ enum class LoopType : std::uint8_t {
     Restart,  // jump back to the start and play forward again
     Yoyo,     // play backward to the start, then forward again, and so on
 };
+ENG_ENUM_NAMES(LoopType, Restart, Yoyo)
 
 // Which clock drives a tween.
 enum class UpdateType : std::uint8_t {

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Behaviour.h"
+
+namespace Eng {
+
+class FieldVisitor;
+
+// A sound by asset key. The core plays no sound; clips only name what would be heard.
+class AudioClip {
+public:
+    std::string name;
+    float length = 0.0f;  // seconds
+
+    void Fields(FieldVisitor& v);
+};
+
+// Plays clips. This stand-in makes no sound and records what it was asked, in order, so tests and
+// tools can tell what would have been heard.
+class AudioSource : public Behaviour {
+public:
+    enum class Request { Play, PlayOneShot, PlayDelayed, Stop };
+    struct Played {
+        Request request;
+        std::shared_ptr<AudioClip> clip;
+        float volume;  // the source's volume, times the one-shot's scale
+        float pitch;
+        float delay;   // seconds, for a delayed play
+    };
+
+    std::shared_ptr<AudioClip> clip;
+    float volume = 1.0f;
+    float pitch = 1.0f;
+    bool loop = false;
+
+    // Plays `clip` from its start.
+    void Play();
+    // Plays `clip` after `delay` seconds.
+    void PlayDelayed(float delay);
+    // Plays another clip once over whatever plays, leaving `clip` as it is.
+    void PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float volumeScale = 1.0f);
+    void Stop();
+    bool isPlaying() const { return _playing; }
+
+    const std::vector<Played>& played() const { return _played; }
+    void ClearPlayed() { _played.clear(); }
+
+    void Fields(FieldVisitor& v) override;
+
+private:
+    std::vector<Played> _played;
+    bool _playing = false;
+};
+
+}  // namespace Eng
