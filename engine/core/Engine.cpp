@@ -15,6 +15,21 @@ namespace Eng {
 
 Engine* Engine::_current = nullptr;
 
+namespace {
+struct EverySystem {
+    EngineSystem& (*system)();
+    int order;
+};
+std::vector<EverySystem>& SystemsOfEveryEngine() {
+    static std::vector<EverySystem> systems;
+    return systems;
+}
+}  // namespace
+
+void Engine::AddSystemToEveryEngine(EngineSystem& (*system)(), int order) {
+    SystemsOfEveryEngine().push_back({system, order});
+}
+
 EngineSystem::~EngineSystem() {
     if (_engine) _engine->RemoveSystem(*this);
 }
@@ -29,6 +44,7 @@ Engine::Engine() {
     _scenes.push_back(std::unique_ptr<Scene>(new Scene("Untitled")));
     _activeScene = _scenes.back().get();
     _dontDestroyOnLoad.reset(new Scene("DontDestroyOnLoad"));
+    for (const EverySystem& s : SystemsOfEveryEngine()) AddSystem(s.system(), s.order);
 }
 
 Engine::~Engine() {

@@ -97,6 +97,9 @@ public:
 
     void AddSystem(EngineSystem& system, int order = 0);
     void RemoveSystem(EngineSystem& system);
+    // A process-wide system that every engine plugs in when it is made, so it takes part from the
+    // first frame (tweens, frame streams). `system` is called once per new engine.
+    static void AddSystemToEveryEngine(EngineSystem& (*system)(), int order);
 
     RoutineScheduler& routines() { return *_routines; }
     DelayedCalls& delayedCalls() { return *_delayedCalls; }

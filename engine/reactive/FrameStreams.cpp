@@ -12,6 +12,9 @@ namespace {
 
 enum Phase { kUpdate, kLateUpdate, kFixedUpdate, kPhases };
 
+// Ahead of the tweens and the kernels in their phases.
+constexpr int kFrameStreamsOrder = -100;
+
 class FrameStreams final : public EngineSystem {
 public:
     static FrameStreams& Instance() {
@@ -19,25 +22,18 @@ public:
         return streams;
     }
 
-    // The subject of one phase, following the running engine.
-    Subject<std::int64_t>& Of(Phase phase) {
-        if (_attached && !engine()) {
-            _attached = false;
-            _subjects = std::make_unique<Subjects>();  // what the old engine left ends here
-        }
-        if (!_attached) {
-            if (Engine* running = Engine::Current()) {
-                running->AddSystem(*this, kOrder);
-                _attached = true;
-            }
-        }
-        return (*_subjects)[phase];
+    // The subject of one phase.
+    Subject<std::int64_t>& Of(Phase phase) { return (*_subjects)[phase]; }
+
+    // Plugged into every new engine; what the engine before it had subscribed ends here.
+    static EngineSystem& ForNewEngine() {
+        FrameStreams& streams = Instance();
+        streams._subjects = std::make_unique<Subjects>();
+        return streams;
     }
 
 private:
     using Subjects = std::array<Subject<std::int64_t>, kPhases>;
-    // Ahead of the tweens and the kernels in their phases.
-    static constexpr int kOrder = -100;
 
     void Tick() override { Emit(kUpdate); }
     void AfterLateUpdate() override { Emit(kLateUpdate); }
@@ -45,8 +41,9 @@ private:
     void Emit(Phase phase) { (*_subjects)[phase].OnNext(static_cast<std::int64_t>(Time::frameCount())); }
 
     std::unique_ptr<Subjects> _subjects = std::make_unique<Subjects>();
-    bool _attached = false;
 };
+
+const bool registered = (Engine::AddSystemToEveryEngine(&FrameStreams::ForNewEngine, kFrameStreamsOrder), true);
 
 Observable<std::int64_t> Stream(Phase phase) {
     return Observable<std::int64_t>([phase](Observable<std::int64_t>::OnNext onNext) {

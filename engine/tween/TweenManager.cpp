@@ -50,20 +50,18 @@ void TweenManager::System::OnObjectDestroyed(SceneObject& object) {
     TweenManager::Instance().OnObjectDestroyed(object);
 }
 
-// Tweens live in the frame of the engine that runs when they are made. When that engine has gone,
-// what it left behind is dropped without callbacks: they would reach into a torn-down world.
-void TweenManager::FollowEngine() {
-    if (_attached && !_system.engine()) {
-        _attached = false;
-        DiscardAll();
-    }
-    if (!_attached) {
-        if (Engine* engine = Engine::Current()) {
-            engine->AddSystem(_system, 0);
-            _attached = true;
-        }
-    }
+// Tweens live in the frame of the engine that runs when they are made. What an engine that has
+// gone left behind is dropped without callbacks when the next one starts: they would reach into a
+// torn-down world.
+EngineSystem& TweenManager::SystemForNewEngine() {
+    TweenManager& manager = Instance();
+    manager.DiscardAll();
+    return manager._system;
 }
+
+namespace {
+const bool registered = (Engine::AddSystemToEveryEngine(&TweenManager::SystemForNewEngine, 0), true);
+}  // namespace
 
 void TweenManager::DiscardAll() {
     for (auto& root : _roots) {
@@ -80,7 +78,6 @@ void TweenManager::DiscardAll() {
 }
 
 void TweenManager::Register(std::unique_ptr<TweenCore> tween) {
-    FollowEngine();
     TweenCore* raw = tween.get();
     if (!raw->isSequence) raw->ease = _defaultEase;
     AssignSlots(raw);
@@ -222,7 +219,6 @@ void TweenManager::Kill(TweenCore* root) {
 }
 
 int TweenManager::Kill(const TweenId& key) {
-    FollowEngine();
     std::vector<TweenCore*> victims;
     if (const auto it = _byId.find(key); it != _byId.end()) victims = it->second;
     if (const void* object = key.object()) {
@@ -241,15 +237,13 @@ int TweenManager::Kill(const TweenId& key) {
     return killed;
 }
 
-bool TweenManager::IsTweening(const TweenId& key) {
-    FollowEngine();
+bool TweenManager::IsTweening(const TweenId& key) const {
     if (_byId.contains(key)) return true;
     const void* object = key.object();
     return object && _byTarget.contains(object);
 }
 
 void TweenManager::KillAll() {
-    FollowEngine();
     for (std::size_t i = 0; i < _roots.size(); ++i) {
         if (TweenCore* tween = _roots[i].get(); tween && !tween->killed) Kill(tween);
     }
@@ -257,7 +251,6 @@ void TweenManager::KillAll() {
 }
 
 void TweenManager::Update(UpdateType type, double deltaTime, double unscaledDeltaTime) {
-    FollowEngine();
     ++_depth;
     const std::size_t count = _roots.size();
     for (std::size_t i = 0; i < count; ++i) {

@@ -36,7 +36,7 @@ public:
     void KillRootOf(TweenCore* tween) { Kill(tween->Root()); }
     // Root tweens whose id or target is `key`; returns how many died.
     int Kill(const TweenId& key);
-    bool IsTweening(const TweenId& key);
+    bool IsTweening(const TweenId& key) const;
     void KillAll();
 
     // Steps the root tweens of one update type; tweens created meanwhile wait for the next step.
@@ -57,10 +57,9 @@ public:
     Ease defaultEase() const { return _defaultEase; }
     void SetDefaultEase(Ease ease) { _defaultEase = ease; }
     // Root tweens alive now (nested ones are part of their sequence).
-    int activeCount() {
-        FollowEngine();
-        return _alive;
-    }
+    int activeCount() const { return _alive; }
+    // Plugged into every new engine; drops what an earlier engine left.
+    static EngineSystem& SystemForNewEngine();
 
 private:
     struct Slot {
@@ -80,7 +79,6 @@ private:
 
     TweenManager();
     void Register(std::unique_ptr<TweenCore> tween);
-    void FollowEngine();
     void DiscardAll();
     bool LinkHolds(const TweenCore* tween) const;
     void Unlink(TweenCore* tween);
@@ -98,7 +96,6 @@ private:
     std::unordered_map<const void*, std::vector<TweenCore*>, PointerHash> _byTarget;
     std::unordered_map<const void*, std::vector<TweenCore*>, PointerHash> _byLink;
     System _system;
-    bool _attached = false;  // to an engine, which may have gone since
     std::size_t _garbage = 0;  // dead or moved entries in _roots
     int _depth = 0;            // updates under way (callbacks may start more)
     int _alive = 0;

@@ -239,6 +239,17 @@ TEST_F(TransformTweensTest, TheFrameStepsTweensInGameOrRealTime) {
     EXPECT_TRUE(scaled.IsActive());
 }
 
+class StartsTween : public Behaviour {
+    void Start() override { Tweens::MoveX(transform(), 1.0f, 1.0f).SetEase(Ease::Linear); }
+};
+
+TEST(TweenFrameTest, ATweenMadeInTheFirstFrameMovesInThatFrame) {
+    Engine engine;
+    auto* mover = SceneObject::Create("Mover")->AddComponent<StartsTween>();
+    engine.Step(0.25);
+    EXPECT_NEAR(mover->transform()->position().x, 0.25f, 1e-5f);
+}
+
 TEST_F(TransformTweensTest, MissingTargetGivesADeadTween) {
     LogCapture log;
     Tween t = Tweens::Move(nullptr, {1, 0, 0}, 1.0f).SetId("x");
