@@ -37,6 +37,11 @@ public:
     static float unscaledDeltaTime() { return static_cast<float>(S().unscaledDeltaTime); }
     static float fixedTime() { return static_cast<float>(S().fixedTime); }
     static float fixedDeltaTime() { return S().fixedDeltaTime; }
+    // The real seconds one fixed step stands for: the step over the time scale (fixed steps do
+    // not run at time scale 0, where the step itself is given).
+    static float fixedUnscaledDeltaTime() {
+        return S().timeScale > 0.0f ? S().fixedDeltaTime / S().timeScale : S().fixedDeltaTime;
+    }
     // Takes effect from the next fixed step; at least kMinimumFixedDeltaTime, never negative.
     static void SetFixedDeltaTime(float seconds);
     static constexpr float kMinimumFixedDeltaTime = 0.0001f;

@@ -1,0 +1,64 @@
+#include "game_framework/behaviours/CyclingBehaviours.h"
+
+#include <cmath>
+
+#include "engine/data/TypeRegistry.h"
+#include "engine/render/Renderer.h"
+#include "signals_toolkit/tools/NumberExtensions.h"
+
+namespace OrvikCore::Game {
+
+ENG_REGISTER_TYPE(ConsistentSwitcher);
+ENG_REGISTER_TYPE(SpritePlayer);
+
+void ConsistentSwitcher::Fields(Eng::FieldVisitor& v) {
+    TinyBehaviourUpdate::Fields(v);
+    v.Field("_matOff", _matOff);
+    v.Field("_matOn", _matOn);
+    v.Field("_duration", _duration);
+    v.Field("_renderers", _renderers);
+    v.Field("_time", _time);
+    v.Field("_on", _on);
+}
+
+void ConsistentSwitcher::SetOn(int index) {
+    _on = index;
+    for (int i = 0; i < static_cast<int>(_renderers.size()); ++i) {
+        if (Eng::Renderer* r = _renderers[i].Get()) r->SetSharedMaterial(i == _on ? _matOn : _matOff);
+    }
+}
+
+void ConsistentSwitcher::UpdateSelf(float dt) {
+    _time += dt;
+    if (_time < _duration) return;
+    _time = 0;
+    SetOn(Tools::NumberExtensions::Repeat(_on + 1, static_cast<int>(_renderers.size()) + 1));
+}
+
+void SpritePlayer::Fields(Eng::FieldVisitor& v) {
+    TinyBehaviourUpdate::Fields(v);
+    v.Field("_sprites", _sprites);
+    v.Field("_rate", _rate);
+    v.Field("_time", _time);
+    v.Field("_num", _num);
+}
+
+Eng::SpriteRenderer* SpritePlayer::spriteRenderer() {
+    if (!_spriteRendererCached) _spriteRendererCached = GetComponent<Eng::SpriteRenderer>();
+    return _spriteRendererCached.Get();
+}
+
+void SpritePlayer::UpdateSelf(float dt) {
+    if (_sprites.empty()) return;  // nothing to show
+    _time += _rate * dt;
+    const int a = static_cast<int>(std::floor(_time));
+    if (_num >= a) return;
+    _num = a;
+    if (a >= static_cast<int>(_sprites.size())) {
+        _time = 0;
+        _num = 0;
+    }
+    if (Eng::SpriteRenderer* r = spriteRenderer()) r->sprite = _sprites[_num];
+}
+
+}  // namespace OrvikCore::Game

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+
+#include "engine/math/Vector2.h"
+#include "engine/scene/Ref.h"
+#include "game_framework/behaviours/TinyBehaviour.h"
+
+namespace Eng {
+class Text;
+}
+
+namespace OrvikCore::Game {
+
+// Sets its canvas scaler's width-or-height match from the screen's aspect ratio: _lowerRemap at
+// _lowerRatio (width : height) or narrower, _upperRemap at _upperRatio or wider.
+class CanvasScalerAdaptByScreenRatio : public TinyBehaviourUpdate {
+public:
+    static constexpr const char* kNotScaleWithScreenSize =
+        "UI Scale Mode is not set as ScaleWithScreenSize. Can't adjust matchWidthOrHeight.";
+
+    void Fields(Eng::FieldVisitor& v) override;
+
+protected:
+    void Start() override { Validate(); }
+    void UpdateSelf(float) override { Validate(); }
+    void ValidateInternal(bool animate) override;
+
+    Eng::Vector2 _lowerRatio{2, 3};
+    Eng::Vector2 _upperRatio{1, 1};
+    float _lowerRemap = 0.25f;
+    float _upperRemap = 0.75f;
+};
+
+// Shows an overlay while the screen is held the wrong way round.
+class RatioChecker : public Eng::Behaviour {
+public:
+    void Fields(Eng::FieldVisitor& v) override;
+
+protected:
+    void Start() override;
+    void Update() override;
+
+    Eng::Ref<Eng::SceneObject> _overlay;
+    bool _portrait = false;
+    std::string _textForMobile;
+    std::string _textForDesktop;
+    Eng::Ref<Eng::Text> _txtLabel;
+    bool _enableForDesktop = false;
+    // Designer values the checker never writes: with a screen of exactly this size it does nothing.
+    int _width = 0;
+    int _height = 0;
+};
+
+}  // namespace OrvikCore::Game
