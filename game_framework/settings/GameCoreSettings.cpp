@@ -156,6 +156,7 @@ void GameCoreSettings::AppReview::Fields(Eng::FieldVisitor& v) {
 void GameCoreSettings::Themes::Fields(Eng::FieldVisitor& v) {
     v.Field("useThemes", useThemes);
     v.Field("levelThemesStep", levelThemesStep);
+    v.Field("themes", themes);
 }
 
 void GameCoreSettings::UserSettings::Fields(Eng::FieldVisitor& v) {
@@ -182,9 +183,15 @@ void GameCoreSettings::RemoteConfigs::Config::Fields(Eng::FieldVisitor& v) {
     v.Field("fakeServiceValue", fakeServiceValue);
 }
 
+void GameCoreSettings::GameComplexityTuner::RankToBias::Fields(Eng::FieldVisitor& v) {
+    v.Field("rank", rank);
+    v.Field("maxBias", maxBias);
+}
+
 void GameCoreSettings::GameComplexityTuner::Fields(Eng::FieldVisitor& v) {
     v.Field("enable", enable);
     v.Field("levelFailReduction", levelFailReduction);
+    v.Field("rankToBias", rankToBias);
 }
 
 void GameCoreSettings::Revive::Fields(Eng::FieldVisitor& v) {

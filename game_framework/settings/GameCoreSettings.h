@@ -3,9 +3,11 @@
 #include "engine/data/AssetRef.h"
 #include "engine/data/FieldVisitor.h"
 #include "engine/math/Vector3.h"
+#include "game_framework/complexity/UserRank.h"
 #include "game_framework/notifications/NotificationModel.h"
 #include "game_framework/settings/PlatformDecoupledConfig.h"
 #include "game_framework/settings/Settings.h"
+#include "game_framework/themes/OCTheme.h"
 
 #include <memory>
 #include <string>
@@ -172,6 +174,7 @@ public:
     struct Themes {
         bool useThemes = false;
         IntPlatformDecoupledConfig levelThemesStep{3};
+        std::vector<std::shared_ptr<OCTheme>> themes;
         void Fields(Eng::FieldVisitor& v);
     };
 
@@ -203,8 +206,15 @@ public:
     };
 
     struct GameComplexityTuner {
+        // The highest bias of a rank; the table ascends by maxBias and reaches 1.
+        struct RankToBias {
+            UserRank rank = UserRank::None;
+            float maxBias = 0;
+            void Fields(Eng::FieldVisitor& v);
+        };
         BoolPlatformDecoupledConfig enable;
         FloatPlatformDecoupledConfig levelFailReduction{0.25f};
+        std::vector<RankToBias> rankToBias;
         void Fields(Eng::FieldVisitor& v);
     };
 
