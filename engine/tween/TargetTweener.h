@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/core/Debug.h"
 #include "engine/scene/Ref.h"
 #include "engine/tween/Tween.h"
@@ -14,7 +16,7 @@ template <class T>
 class TargetTweener : public Tweener {
 public:
     TargetTweener(T* object, double length) : _object(object) {
-        duration = length;
+        duration = length > 0.0 ? length : 0.0;
         target = TweenId(object).object();
     }
 
@@ -61,11 +63,32 @@ bool CheckTarget(const T* object) {
     return false;
 }
 
+// A tween of kind K on `object`, made from the rest of the arguments; dead without an object.
+template <class K, class T, class... Args>
+Tween MakeTargetTween(T* object, Args&&... args) {
+    if (!CheckTarget(object)) return {};
+    return Tween(TweenManager::Instance().Create<K>(object, std::forward<Args>(args)...));
+}
+
 template <class T, class Value, class Access>
 Tween MakeAccessTween(T* object, const Value& endValue, float duration) {
-    if (!CheckTarget(object)) return {};
-    return Tween(TweenManager::Instance().Create<AccessTweener<T, Value, Access>>(object, endValue,
-                                                                                 duration > 0.0f ? duration : 0.0));
+    return MakeTargetTween<AccessTweener<T, Value, Access>>(object, endValue, static_cast<double>(duration));
 }
+
+// One coordinate of a vector value; the others keep whatever they are at each step, so tweens of
+// different axes can run together.
+template <class Whole, int Axis>
+struct Coordinate {
+    template <class T>
+    static float Get(const T& t) {
+        return Whole::Get(t)[Axis];
+    }
+    template <class T>
+    static void Set(T& t, float value) {
+        auto v = Whole::Get(t);
+        v[Axis] = value;
+        Whole::Set(t, v);
+    }
+};
 
 }  // namespace Eng::detail

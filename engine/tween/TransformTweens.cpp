@@ -8,15 +8,14 @@
 #include "engine/math/Mathf.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/TargetTweener.h"
-#include "engine/tween/TweenManager.h"
 
 namespace Eng::Tweens {
 
 namespace {
 
-using Eng::detail::CheckTarget;
+using Eng::detail::Coordinate;
+using Eng::detail::MakeTargetTween;
 using Eng::detail::TargetTweener;
-using Eng::detail::TweenManager;
 
 struct WorldPosition {
     static Vector3 Get(const Transform& t) { return t.position(); }
@@ -30,18 +29,6 @@ struct LocalScale {
     static Vector3 Get(const Transform& t) { return t.localScale(); }
     static void Set(Transform& t, const Vector3& v) { t.SetLocalScale(v); }
 };
-// One coordinate; the others keep whatever they are at each step, so tweens of different axes
-// can run together.
-template <class Whole, int Axis>
-struct Coordinate {
-    static float Get(const Transform& t) { return Whole::Get(t)[Axis]; }
-    static void Set(Transform& t, float value) {
-        Vector3 v = Whole::Get(t);
-        v[Axis] = value;
-        Whole::Set(t, v);
-    }
-};
-
 template <class Value, class Access>
 Tween MakePose(Transform* transform, const Value& endValue, float duration) {
     return Eng::detail::MakeAccessTween<Transform, Value, Access>(transform, endValue, duration);
@@ -348,63 +335,45 @@ Tween ScaleY(Transform* t, float v, float d) { return MakePose<float, Coordinate
 Tween ScaleZ(Transform* t, float v, float d) { return MakePose<float, Coordinate<LocalScale, 2>>(t, v, d); }
 
 Tween Rotate(Transform* t, const Vector3& euler, float d, RotateMode mode) {
-    if (!CheckTarget(t)) return {};
-    return Tween(TweenManager::Instance().Create<EulerTweener<WorldRotation>>(t, euler, d > 0.0f ? d : 0.0, mode));
+    return MakeTargetTween<EulerTweener<WorldRotation>>(t, euler, static_cast<double>(d), mode);
 }
 Tween LocalRotate(Transform* t, const Vector3& euler, float d, RotateMode mode) {
-    if (!CheckTarget(t)) return {};
-    return Tween(TweenManager::Instance().Create<EulerTweener<LocalRotation>>(t, euler, d > 0.0f ? d : 0.0, mode));
+    return MakeTargetTween<EulerTweener<LocalRotation>>(t, euler, static_cast<double>(d), mode);
 }
 Tween RotateQuaternion(Transform* t, const Quaternion& q, float d) {
-    if (!CheckTarget(t)) return {};
-    return Tween(TweenManager::Instance().Create<QuaternionTweener<WorldRotation>>(t, q, d > 0.0f ? d : 0.0));
+    return MakeTargetTween<QuaternionTweener<WorldRotation>>(t, q, static_cast<double>(d));
 }
 Tween LocalRotateQuaternion(Transform* t, const Quaternion& q, float d) {
-    if (!CheckTarget(t)) return {};
-    return Tween(TweenManager::Instance().Create<QuaternionTweener<LocalRotation>>(t, q, d > 0.0f ? d : 0.0));
+    return MakeTargetTween<QuaternionTweener<LocalRotation>>(t, q, static_cast<double>(d));
 }
 Tween LookAt(Transform* t, const Vector3& towards, float d, const Vector3& up) {
-    if (!CheckTarget(t)) return {};
-    return Tween(
-        TweenManager::Instance().Create<QuaternionTweener<WorldRotation>>(t, towards, up, d > 0.0f ? d : 0.0));
+    return MakeTargetTween<QuaternionTweener<WorldRotation>>(t, towards, up, static_cast<double>(d));
 }
 
 Tween Jump(Transform* t, const Vector3& end, float power, int jumps, float d) {
-    if (!CheckTarget(t)) return {};
-    return Tween(
-        TweenManager::Instance().Create<JumpTweener<WorldPosition>>(t, end, power, jumps, d > 0.0f ? d : 0.0));
+    return MakeTargetTween<JumpTweener<WorldPosition>>(t, end, power, jumps, static_cast<double>(d));
 }
 Tween LocalJump(Transform* t, const Vector3& end, float power, int jumps, float d) {
-    if (!CheckTarget(t)) return {};
-    return Tween(
-        TweenManager::Instance().Create<JumpTweener<LocalPosition>>(t, end, power, jumps, d > 0.0f ? d : 0.0));
+    return MakeTargetTween<JumpTweener<LocalPosition>>(t, end, power, jumps, static_cast<double>(d));
 }
 
 Tween PunchPosition(Transform* t, const Vector3& punch, float d, int vibrato, float elasticity) {
-    if (!CheckTarget(t)) return {};
-    return Tween(TweenManager::Instance().Create<PunchTweener<LocalPosition>>(t, punch, d > 0.0f ? d : 0.0, vibrato,
-                                                                               elasticity));
+    return MakeTargetTween<PunchTweener<LocalPosition>>(t, punch, static_cast<double>(d), vibrato, elasticity);
 }
 Tween PunchScale(Transform* t, const Vector3& punch, float d, int vibrato, float elasticity) {
-    if (!CheckTarget(t)) return {};
-    return Tween(
-        TweenManager::Instance().Create<PunchTweener<LocalScale>>(t, punch, d > 0.0f ? d : 0.0, vibrato, elasticity));
+    return MakeTargetTween<PunchTweener<LocalScale>>(t, punch, static_cast<double>(d), vibrato, elasticity);
 }
 Tween PunchRotation(Transform* t, const Vector3& punch, float d, int vibrato, float elasticity) {
-    if (!CheckTarget(t)) return {};
-    return Tween(
-        TweenManager::Instance().Create<PunchTweener<LocalEuler>>(t, punch, d > 0.0f ? d : 0.0, vibrato, elasticity));
+    return MakeTargetTween<PunchTweener<LocalEuler>>(t, punch, static_cast<double>(d), vibrato, elasticity);
 }
 
 Tween Path(Transform* t, std::vector<Vector3> waypoints, float d, PathType type, int resolution) {
-    if (!CheckTarget(t)) return {};
-    return Tween(TweenManager::Instance().Create<PathTweener<WorldPosition>>(t, std::move(waypoints),
-                                                                              d > 0.0f ? d : 0.0, type, resolution));
+    return MakeTargetTween<PathTweener<WorldPosition>>(t, std::move(waypoints), static_cast<double>(d), type,
+                                                       resolution);
 }
 Tween LocalPath(Transform* t, std::vector<Vector3> waypoints, float d, PathType type, int resolution) {
-    if (!CheckTarget(t)) return {};
-    return Tween(TweenManager::Instance().Create<PathTweener<LocalPosition>>(t, std::move(waypoints),
-                                                                              d > 0.0f ? d : 0.0, type, resolution));
+    return MakeTargetTween<PathTweener<LocalPosition>>(t, std::move(waypoints), static_cast<double>(d), type,
+                                                       resolution);
 }
 
 }  // namespace Eng::Tweens

@@ -9,6 +9,7 @@ namespace Eng::Tweens {
 
 namespace {
 
+using Eng::detail::Coordinate;
 using Eng::detail::MakeAccessTween;
 
 struct GroupAlpha {
@@ -35,17 +36,6 @@ struct PivotPoint {
     static Vector2 Get(const RectTransform& r) { return r.pivot(); }
     static void Set(RectTransform& r, const Vector2& v) { r.SetPivot(v); }
 };
-// One coordinate; the other keeps whatever it is at each step.
-template <class Whole, int Axis>
-struct Coordinate {
-    static float Get(const RectTransform& r) { return Axis == 0 ? Whole::Get(r).x : Whole::Get(r).y; }
-    static void Set(RectTransform& r, float value) {
-        Vector2 v = Whole::Get(r);
-        (Axis == 0 ? v.x : v.y) = value;
-        Whole::Set(r, v);
-    }
-};
-
 }  // namespace
 
 Tween Fade(CanvasGroup* g, float v, float d) { return MakeAccessTween<CanvasGroup, float, GroupAlpha>(g, v, d); }
