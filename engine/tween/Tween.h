@@ -81,6 +81,9 @@ public:
     int Loops() const;
     int CompletedLoops() const;
 
+    // The tween itself as an id for other tweens (none once it is dead).
+    operator TweenId() const { return TweenId(static_cast<const void*>(Core())); }
+
     friend bool operator==(const TweenHandle& a, const TweenHandle& b) {
         return a._slot == b._slot && a._generation == b._generation;
     }

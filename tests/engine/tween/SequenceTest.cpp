@@ -208,6 +208,17 @@ TEST_F(SequenceTest, KillingTheSequenceFromAChildCallbackStopsTheRest) {
     EXPECT_EQ(later, 0);
 }
 
+TEST_F(SequenceTest, ASequenceCanBeTheIdOfItsTweens) {
+    float x = 0.0f, y = 0.0f;
+    Sequence s = Tweens::NewSequence();
+    s.SetId(s).Append(Move(x, 1, 1.0f).SetId(s));
+    Move(y, 1, 1.0f).SetId(s);  // a separate tween known by the sequence
+    EXPECT_TRUE(Tweens::IsTweening(s));
+    EXPECT_EQ(Tweens::Kill(s), 2);
+    EXPECT_FALSE(s.IsActive());
+    EXPECT_FALSE(Tweens::IsTweening(s));
+}
+
 TEST_F(SequenceTest, MisuseIsLoggedAndSkipped) {
     LogCapture log;
     float x = 0.0f, y = 0.0f;
