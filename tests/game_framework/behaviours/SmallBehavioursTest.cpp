@@ -279,3 +279,32 @@ TEST_F(SmallBehavioursTest, BillboardFacesTheWayItsCameraLooks) {
 }
 
 }  // namespace
+
+#include "game_framework/behaviours/RoundCollidersCreator.h"
+
+namespace {
+
+struct Ring : OrvikCore::Game::RoundCollidersCreator {
+    void Set(Eng::Transform* blueprint, int amount) { _blueprint = blueprint, _amount = amount, _axis = {0, 1, 0}; }
+};
+
+TEST_F(SmallBehavioursTest, RoundCollidersCreatorRebuildsARingOfBlueprintInstances) {
+    Eng::SceneObject* blueprint = Eng::SceneObject::Create("Wall");
+    blueprint->transform()->SetLocalPosition({3, 0, 0});
+    Eng::SceneObject* ringObject = Eng::SceneObject::Create("Ring");
+    Eng::Ref<Eng::SceneObject> old = Eng::SceneObject::Create("Old", ringObject->transform());
+    auto* ring = ringObject->AddComponent<Ring>();
+    ring->Set(blueprint->transform(), 3);
+    ring->Create();
+    engine.Step(0);  // the old children go at the end of the frame
+    EXPECT_FALSE(old);
+    ASSERT_EQ(ringObject->transform()->childCount(), 3);
+    for (int i = 0; i < 3; ++i) {
+        const Eng::Transform* wall = ringObject->transform()->GetChild(i);
+        EXPECT_EQ(wall->name(), "Wall");
+        EXPECT_EQ(wall->localPosition(), Vector3::zero) << "its local pose is reset";
+        ExpectAngles(wall->localEulerAngles(), {0, 120.0f * i, 0});
+    }
+}
+
+}  // namespace
