@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "engine/camera/Screen.h"
+#include "engine/data/ShapeFields.h"
+#include "engine/data/TypeRegistry.h"
 #include "engine/math/Quaternion.h"
 #include "engine/scene/SceneObject.h"
 
@@ -19,6 +21,20 @@ std::vector<Camera*>& Cameras() {
 float SafeDepth(float z) { return std::fabs(z) < 1e-7f ? (z < 0.0f ? -1e-7f : 1e-7f) : z; }
 
 }  // namespace
+
+ENG_REGISTER_TYPE(Camera);
+
+void Camera::Fields(FieldVisitor& v) {
+    Behaviour::Fields(v);
+    v.Field("orthographic", orthographic);
+    v.Field("fieldOfView", fieldOfView);
+    v.Field("orthographicSize", orthographicSize);
+    v.Field("nearClipPlane", nearClipPlane);
+    v.Field("farClipPlane", farClipPlane);
+    v.Field("rect", rect);
+    v.Field("backgroundColor", backgroundColor);
+    v.Field("depth", depth);
+}
 
 Camera* Camera::main() {
     for (Camera* c : Cameras()) {

@@ -153,17 +153,18 @@ private:
         object->SetTag(header.tag);
         if (!RegisterId(header.id, object, where)) return nullptr;
 
+        // Before the components: a specialised transform takes this pose over, and its own fields
+        // (a rectangle's anchored position) come on top of it.
+        object->transform()->SetLocalPosition(header.transform.position);
+        object->transform()->SetLocalEulerAngles(header.transform.rotation);
+        object->transform()->SetLocalScale(header.transform.scale);
         if (const auto components = node.find("components"); components != node.end()) {
             if (!components->is_array())
                 return Fail(where, "components", "expected an array, found " + JsonFieldReader::Describe(*components)), nullptr;
             for (std::size_t i = 0; i < components->size(); ++i)
                 if (!BuildComponent((*components)[i], *object, where, i)) return nullptr;
         }
-        // After the components: a specialised transform may have replaced the plain one.
         Transform* transform = object->transform();
-        transform->SetLocalPosition(header.transform.position);
-        transform->SetLocalEulerAngles(header.transform.rotation);
-        transform->SetLocalScale(header.transform.scale);
 
         if (const auto children = node.find("children"); children != node.end()) {
             if (!children->is_array())

@@ -21,7 +21,8 @@
 //
 // "type" is a registered type name; "enabled" is for behaviours only; "fields" holds the values of
 // the fields the component's class declares; the others keep their code defaults. A specialised
-// transform (a UI rectangle) is listed as a component; "transform" then sets its pose.
+// transform (a UI rectangle) is listed as a component; "transform" then sets its pose, and the
+// rectangle's "anchoredPosition" (placed in its parent's rectangle) comes on top of it.
 //
 // Values: numbers, strings, true/false, enum names (or their numbers), vectors as [x, y, z],
 // rotations as Euler degrees [x, y, z], colours as [r, g, b], [r, g, b, a], "#RRGGBB" or

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/data/TypeRegistry.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/SceneObject.h"
@@ -10,6 +11,10 @@
 namespace Eng {
 
 using ShapeGeometry::Shape;
+
+ENG_REGISTER_TYPE(SphereCollider);
+ENG_REGISTER_TYPE(BoxCollider);
+ENG_REGISTER_TYPE(CapsuleCollider);
 
 namespace {
 Vector3 AbsScale(const Transform& t) {
@@ -47,6 +52,31 @@ bool Collider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const
     if (!ShapeGeometry::RayCast(WorldShape(), ray.origin, ray.direction, maxDistance, false, h)) return false;
     hit = RaycastHit{h.point, h.normal, h.distance, const_cast<Collider*>(this)};
     return true;
+}
+
+void Collider::Fields(FieldVisitor& v) {
+    Behaviour::Fields(v);
+    v.Field("isTrigger", isTrigger);
+}
+
+void SphereCollider::Fields(FieldVisitor& v) {
+    Collider::Fields(v);
+    v.Field("center", center);
+    v.Field("radius", radius);
+}
+
+void BoxCollider::Fields(FieldVisitor& v) {
+    Collider::Fields(v);
+    v.Field("center", center);
+    v.Field("size", size);
+}
+
+void CapsuleCollider::Fields(FieldVisitor& v) {
+    Collider::Fields(v);
+    v.Field("center", center);
+    v.Field("radius", radius);
+    v.Field("height", height);
+    v.Field("direction", direction);
 }
 
 void Collider::OnEnable() { PhysicsWorld::Instance().Register(*this); }

@@ -25,6 +25,8 @@ public:
     Vector3 ClosestPoint(const Vector3& position) const;
     bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const;
 
+    void Fields(FieldVisitor& v) override;
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
@@ -40,6 +42,7 @@ public:
     Vector3 center;
     float radius = 0.5f;
     ShapeGeometry::Shape WorldShape() const override;
+    void Fields(FieldVisitor& v) override;
 };
 
 class BoxCollider : public Collider {
@@ -47,6 +50,7 @@ public:
     Vector3 center;
     Vector3 size{1, 1, 1};
     ShapeGeometry::Shape WorldShape() const override;
+    void Fields(FieldVisitor& v) override;
 };
 
 class CapsuleCollider : public Collider {
@@ -56,6 +60,7 @@ public:
     float height = 2.0f;
     int direction = 1;  // 0 x, 1 y, 2 z
     ShapeGeometry::Shape WorldShape() const override;
+    void Fields(FieldVisitor& v) override;
 };
 
 }  // namespace Eng

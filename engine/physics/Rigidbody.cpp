@@ -1,9 +1,23 @@
 #include "engine/physics/Rigidbody.h"
 
+#include "engine/data/TypeRegistry.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Transform.h"
 
 namespace Eng {
+
+ENG_REGISTER_TYPE(Rigidbody);
+
+void Rigidbody::Fields(FieldVisitor& v) {
+    Behaviour::Fields(v);
+    v.Field("mass", mass);
+    v.Field("drag", drag);
+    v.Field("angularDrag", angularDrag);
+    v.Field("useGravity", useGravity);
+    v.Field("isKinematic", isKinematic);
+    // A bit mask (FreezeRotation is 112), so documents give its number.
+    v.Field("constraints", constraints);
+}
 
 Vector3 Rigidbody::position() const { return transform()->position(); }
 Quaternion Rigidbody::rotation() const { return transform()->rotation(); }

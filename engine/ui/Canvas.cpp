@@ -5,12 +5,43 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/camera/Screen.h"
+#include "engine/data/TypeRegistry.h"
 #include "engine/math/Quaternion.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
 
 namespace Eng {
+
+ENG_REGISTER_TYPE(Canvas);
+ENG_REGISTER_TYPE(CanvasScaler);
+ENG_REGISTER_TYPE(CanvasGroup);
+
+void Canvas::Fields(FieldVisitor& v) {
+    Behaviour::Fields(v);
+    v.Field("renderMode", renderMode);
+    v.Field("scaleFactor", scaleFactor);
+    v.Field("worldCamera", worldCamera);
+    v.Field("planeDistance", planeDistance);
+    v.Field("sortingOrder", sortingOrder);
+    v.Field("overrideSorting", overrideSorting);
+}
+
+void CanvasScaler::Fields(FieldVisitor& v) {
+    Behaviour::Fields(v);
+    v.Field("uiScaleMode", uiScaleMode);
+    v.Field("scaleFactor", scaleFactor);
+    v.Field("referenceResolution", referenceResolution);
+    v.Field("matchWidthOrHeight", matchWidthOrHeight);
+}
+
+void CanvasGroup::Fields(FieldVisitor& v) {
+    Behaviour::Fields(v);
+    v.Field("alpha", alpha);
+    v.Field("interactable", interactable);
+    v.Field("blocksRaycasts", blocksRaycasts);
+    v.Field("ignoreParentGroups", ignoreParentGroups);
+}
 
 bool Canvas::isRootCanvas() const {
     Transform* p = transform()->parent();
@@ -71,6 +102,12 @@ float CanvasScaler::ComputeScaleFactor() const {
 
 void CanvasScaler::Apply() {
     if (Canvas* canvas = GetComponent<Canvas>()) canvas->scaleFactor = ComputeScaleFactor();
+}
+
+void CanvasScaler::OnEnable() {
+    Apply();
+    // A canvas that woke before its scaler (listed first) was placed with its old scale.
+    if (Canvas* canvas = GetComponent<Canvas>(); canvas && canvas->isActiveAndEnabled()) canvas->UpdateFromScreen();
 }
 
 }  // namespace Eng

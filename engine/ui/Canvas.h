@@ -2,6 +2,8 @@
 
 #include "engine/math/Vector2.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/Ref.h"
+#include "engine/text/EnumNames.h"
 
 namespace Eng {
 
@@ -9,6 +11,7 @@ class Camera;
 class RectTransform;
 
 enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2 };
+ENG_ENUM_NAMES(RenderMode, ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace)
 
 // The root of a UI tree. An overlay canvas spans the screen with one world unit per pixel (times
 // the scale factor), so its elements' world positions are screen pixels; a camera canvas stands
@@ -17,7 +20,7 @@ class Canvas : public Behaviour {
 public:
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
     float scaleFactor = 1.0f;
-    Camera* worldCamera = nullptr;
+    Ref<Camera> worldCamera;
     float planeDistance = 100.0f;
     int sortingOrder = 0;
     bool overrideSorting = false;
@@ -26,11 +29,13 @@ public:
     Canvas* rootCanvas() const;
     RectTransform* rectTransform() const;
     // The camera pointer rays come through: none for an overlay canvas (or one without a camera).
-    Camera* eventCamera() const { return renderMode == RenderMode::ScreenSpaceOverlay ? nullptr : worldCamera; }
+    Camera* eventCamera() const { return renderMode == RenderMode::ScreenSpaceOverlay ? nullptr : worldCamera.Get(); }
     // Sorting order that decides which canvas is on top.
     int renderOrder() const;
     // Places a root screen-space canvas over the screen as it is now.
     void UpdateFromScreen();
+
+    void Fields(FieldVisitor& v) override;
 
 protected:
     void OnEnable() override;
@@ -50,9 +55,12 @@ public:
     float ComputeScaleFactor() const;
     void Apply();
 
+    void Fields(FieldVisitor& v) override;
+
 protected:
-    void OnEnable() override { Apply(); }
+    void OnEnable() override;
 };
+ENG_ENUM_NAMES(CanvasScaler::ScaleMode, ConstantPixelSize, ScaleWithScreenSize)
 
 // Fades and gates a UI subtree.
 class CanvasGroup : public Behaviour {
@@ -61,6 +69,8 @@ public:
     bool interactable = true;
     bool blocksRaycasts = true;
     bool ignoreParentGroups = false;
+
+    void Fields(FieldVisitor& v) override;
 };
 
 }  // namespace Eng

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/data/TypeRegistry.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/scene/SceneObject.h"
@@ -63,6 +64,16 @@ bool BlockedByGroups(const Graphic& g) {
 }
 
 }  // namespace
+
+ENG_REGISTER_TYPE(EventTrigger);
+ENG_REGISTER_TYPE(EventSystem);
+
+void EventTrigger::Fields(FieldVisitor& v) { Behaviour::Fields(v); }
+
+void EventSystem::Fields(FieldVisitor& v) {
+    Behaviour::Fields(v);
+    v.Field("pixelDragThreshold", pixelDragThreshold);
+}
 
 void EventTrigger::Run(EventTriggerType type, PointerEventData& e) {
     for (const Entry& entry : triggers)

@@ -86,7 +86,8 @@ public:
 enum class EventTriggerType { PointerDown, PointerUp, PointerClick, InitializePotentialDrag, BeginDrag, Drag, EndDrag };
 
 // Takes every pointer event and runs the reactions configured for its kind. Components derive
-// from it and override the handlers they care about.
+// from it and override the handlers they care about. The reactions are code, so documents and
+// clones carry none.
 class EventTrigger : public Behaviour,
                      public IPointerDownHandler,
                      public IPointerUpHandler,
@@ -110,6 +111,8 @@ public:
     void OnDrag(PointerEventData& e) override { Run(EventTriggerType::Drag, e); }
     void OnEndDrag(PointerEventData& e) override { Run(EventTriggerType::EndDrag, e); }
 
+    void Fields(FieldVisitor& v) override;
+
 private:
     void Run(EventTriggerType type, PointerEventData& e);
 };
@@ -131,6 +134,8 @@ public:
 
     // One frame of pointer handling; the UI system calls it after input is read.
     void Process();
+
+    void Fields(FieldVisitor& v) override;
 
 protected:
     void OnEnable() override;

@@ -3,12 +3,45 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/data/TypeRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 
 namespace Eng {
+
+ENG_REGISTER_TYPE(Image);
+ENG_REGISTER_TYPE(Text);
+ENG_REGISTER_TYPE(TextMesh);
+
+void Graphic::Fields(FieldVisitor& v) {
+    Behaviour::Fields(v);
+    v.Field("color", color);
+    v.Field("raycastTarget", raycastTarget);
+}
+
+void Image::Fields(FieldVisitor& v) {
+    Graphic::Fields(v);
+    v.Field("sprite", sprite);
+    v.Field("type", type);
+    v.Field("fillAmount", fillAmount);
+    v.Field("spriteSize", spriteSize);
+}
+
+void Text::Fields(FieldVisitor& v) {
+    Graphic::Fields(v);
+    v.Field("text", text);
+    v.Field("fontSize", fontSize);
+    v.Field("lineSpacing", lineSpacing);
+}
+
+void TextMesh::Fields(FieldVisitor& v) {
+    Behaviour::Fields(v);
+    v.Field("text", text);
+    v.Field("color", color);
+    v.Field("fontSize", fontSize);
+}
 
 Canvas* Graphic::canvas() const { return GetComponentInParent<Canvas>(); }
 RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }

@@ -4,6 +4,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/text/EnumNames.h"
 #include "engine/ui/Layout.h"
 
 namespace Eng {
@@ -23,6 +24,8 @@ public:
     bool Raycast(const Vector2& screenPoint) const;
     // Draw order inside its canvas: later in the hierarchy is drawn on top.
     int depth() const;
+
+    void Fields(FieldVisitor& v) override;
 };
 
 // A sprite (by asset key), tinted, optionally filled only in part.
@@ -37,7 +40,10 @@ public:
 
     float preferredWidth() const override { return spriteSize.x; }
     float preferredHeight() const override { return spriteSize.y; }
+
+    void Fields(FieldVisitor& v) override;
 };
+ENG_ENUM_NAMES(Image::Type, Simple, Sliced, Tiled, Filled)
 
 // A UI text. Without font data the preferred size is an estimate: half the font size per
 // character of the longest line, and the font size per line.
@@ -49,6 +55,8 @@ public:
 
     float preferredWidth() const override;
     float preferredHeight() const override;
+
+    void Fields(FieldVisitor& v) override;
 };
 
 // Text shown in the world (price labels over units), not on a canvas.
@@ -57,6 +65,8 @@ public:
     std::string text;
     Color color{1, 1, 1, 1};
     float fontSize = 36.0f;
+
+    void Fields(FieldVisitor& v) override;
 };
 
 }  // namespace Eng

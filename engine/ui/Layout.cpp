@@ -2,11 +2,50 @@
 
 #include <algorithm>
 
+#include "engine/data/TypeRegistry.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Eng {
+
+ENG_REGISTER_TYPE(LayoutElement);
+ENG_REGISTER_TYPE(HorizontalLayoutGroup);
+ENG_REGISTER_TYPE(VerticalLayoutGroup);
+
+void LayoutElement::Fields(FieldVisitor& v) {
+    Behaviour::Fields(v);
+    v.Field("ignoreLayout", ignoreLayout);
+    v.Field("minWidth", minWidthValue);
+    v.Field("minHeight", minHeightValue);
+    v.Field("preferredWidth", preferredWidthValue);
+    v.Field("preferredHeight", preferredHeightValue);
+    v.Field("flexibleWidth", flexibleWidthValue);
+    v.Field("flexibleHeight", flexibleHeightValue);
+}
+
+void RectOffset::Fields(FieldVisitor& v) {
+    v.Field("left", left);
+    v.Field("right", right);
+    v.Field("top", top);
+    v.Field("bottom", bottom);
+}
+
+void LayoutGroup::Fields(FieldVisitor& v) {
+    Behaviour::Fields(v);
+    v.Field("padding", padding);
+    v.Field("childAlignment", childAlignment);
+}
+
+void HorizontalOrVerticalLayoutGroup::Fields(FieldVisitor& v) {
+    LayoutGroup::Fields(v);
+    v.Field("spacing", spacing);
+    v.Field("childControlWidth", childControlWidth);
+    v.Field("childControlHeight", childControlHeight);
+    v.Field("childForceExpandWidth", childForceExpandWidth);
+    v.Field("childForceExpandHeight", childForceExpandHeight);
+}
+
 namespace {
 
 bool Participates(Component* c) {

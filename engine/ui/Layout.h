@@ -4,6 +4,7 @@
 
 #include "engine/math/Vector2.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/text/EnumNames.h"
 
 namespace Eng {
 
@@ -49,6 +50,8 @@ public:
     float flexibleHeight() const override { return flexibleHeightValue; }
     void SetPreferredWidth(float v) { preferredWidthValue = v; }
     void SetPreferredHeight(float v) { preferredHeightValue = v; }
+
+    void Fields(FieldVisitor& v) override;
 };
 
 class LayoutUtility {
@@ -64,11 +67,14 @@ struct RectOffset {
     int left = 0, right = 0, top = 0, bottom = 0;
     int horizontal() const { return left + right; }
     int vertical() const { return top + bottom; }
+    void Fields(FieldVisitor& v);
 };
 
 enum class TextAnchor {
     UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight
 };
+ENG_ENUM_NAMES(TextAnchor, UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft,
+               LowerCenter, LowerRight)
 
 // Base of the layout groups: collects the children it lays out in the horizontal input pass.
 class LayoutGroup : public Behaviour, public ILayoutElement, public ILayoutGroup {
@@ -83,6 +89,8 @@ public:
     const std::vector<RectTransform*>& rectChildren() const { return _rectChildren; }
     // Asks for a layout pass (at the end of the frame).
     void SetDirty();
+
+    void Fields(FieldVisitor& v) override;
 
 protected:
     void OnEnable() override { SetDirty(); }
@@ -107,6 +115,8 @@ public:
     void CalculateLayoutInputVertical() override;
     void SetLayoutHorizontal() override { Lay(0); }
     void SetLayoutVertical() override { Lay(1); }
+
+    void Fields(FieldVisitor& v) override;
 
 protected:
     explicit HorizontalOrVerticalLayoutGroup(bool vertical) : _vertical(vertical) {}

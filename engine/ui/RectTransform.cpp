@@ -1,13 +1,34 @@
 #include "engine/ui/RectTransform.h"
 
+#include "engine/data/TypeRegistry.h"
 #include "engine/math/Quaternion.h"
 #include "engine/scene/SceneObject.h"
 
 namespace Eng {
 
+ENG_REGISTER_TYPE(RectTransform);
+
 namespace {
 RectTransform* AsRect(Transform* t) { return dynamic_cast<RectTransform*>(t); }
+bool Same(const Vector2& a, const Vector2& b) { return a.x == b.x && a.y == b.y; }
 }  // namespace
+
+void RectTransform::Fields(FieldVisitor& v) {
+    Transform::Fields(v);
+    const Vector2 anchored = anchoredPosition();
+    const Vector2 anchorMin = _anchorMin, anchorMax = _anchorMax, pivot = _pivot;
+    // Written directly: children of a loaded or cloned tree place themselves afterwards.
+    v.Field("anchorMin", _anchorMin);
+    v.Field("anchorMax", _anchorMax);
+    v.Field("pivot", _pivot);
+    v.Field("sizeDelta", _sizeDelta);
+    _anchoredField = anchored;
+    v.Field("anchoredPosition", _anchoredField);
+    // Only a real change moves it: walking the fields of an original must leave it as it is.
+    if (!Same(_anchoredField, anchored) || !Same(_anchorMin, anchorMin) || !Same(_anchorMax, anchorMax) ||
+        !Same(_pivot, pivot))
+        SetAnchoredPosition(_anchoredField);
+}
 
 Rect RectTransform::parentRect() const {
     if (RectTransform* p = AsRect(parent())) return p->rect();

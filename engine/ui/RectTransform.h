@@ -48,6 +48,11 @@ public:
     // For the canvas: a root rectangle's size and placement are driven.
     void DriveAsRoot(const Vector2& size, const Vector3& worldPosition, const Quaternion& rotation, float scale);
 
+    // Anchors, pivot and size, then the anchored position, which is placed in the parent the
+    // rectangle has when the fields are written (a clone keeps it under its new parent). Without
+    // an anchored position the rectangle keeps the one it had, as the setters do.
+    void Fields(FieldVisitor& v) override;
+
 private:
     // Anchor reference point in the parent's space for a given parent rectangle.
     Vector2 AnchorReference(const Rect& parent) const;
@@ -60,6 +65,7 @@ private:
     Vector2 _anchorMax{0.5f, 0.5f};
     Vector2 _pivot{0.5f, 0.5f};
     Vector2 _sizeDelta{100.0f, 100.0f};
+    Vector2 _anchoredField;  // what Fields hands out, since the local position is the truth
 };
 
 }  // namespace Eng

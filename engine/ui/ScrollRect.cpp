@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "engine/data/TypeRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
@@ -21,6 +22,18 @@ Vector2 Convert(const Transform* from, const Transform* to, const Vector2& v) {
 }
 
 }  // namespace
+
+ENG_REGISTER_TYPE(ScrollRect);
+
+void ScrollRect::Fields(FieldVisitor& v) {
+    Behaviour::Fields(v);
+    v.Field("content", content);
+    v.Field("viewport", viewport);
+    v.Field("horizontal", horizontal);
+    v.Field("vertical", vertical);
+    v.Field("inertia", inertia);
+    v.Field("decelerationRate", decelerationRate);
+}
 
 RectTransform* ScrollRect::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
 

@@ -50,6 +50,8 @@ public:
     void OnDrag(PointerEventData& eventData) override;
     void OnEndDrag(PointerEventData& eventData) override;
 
+    void Fields(FieldVisitor& v) override;
+
 protected:
     void OnEnable() override;
     void OnDisable() override;

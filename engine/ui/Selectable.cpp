@@ -1,9 +1,19 @@
 #include "engine/ui/Selectable.h"
 
+#include "engine/data/TypeRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 
 namespace Eng {
+
+ENG_REGISTER_TYPE(Button);
+
+void Selectable::Fields(FieldVisitor& v) {
+    Behaviour::Fields(v);
+    v.Field("interactable", _interactable);
+    v.Field("targetGraphic", targetGraphic);
+}
 
 bool Selectable::IsInteractable() const {
     if (!_interactable) return false;

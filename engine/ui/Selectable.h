@@ -21,11 +21,14 @@ public:
     // ignoreParentGroups ends the walk up).
     bool IsInteractable() const;
 
+    void Fields(FieldVisitor& v) override;
+
 private:
     bool _interactable = true;
 };
 
-// Runs its click listeners when a primary-button click reaches it while it is interactable.
+// Runs its click listeners when a primary-button click reaches it while it is interactable. The
+// listeners are code, so documents and clones carry none.
 class Button : public Selectable, public IPointerClickHandler {
 public:
     UIEvent<> onClick;

@@ -2,12 +2,30 @@
 
 #include <cmath>
 
+#include "engine/data/TypeRegistry.h"
 #include "engine/math/Mathf.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Eng {
+
+ENG_REGISTER_TYPE(Slider);
+
+void Slider::Fields(FieldVisitor& v) {
+    Selectable::Fields(v);
+    v.Field("fillRect", fillRect);
+    v.Field("handleRect", handleRect);
+    v.Field("minValue", _minValue);
+    v.Field("maxValue", _maxValue);
+    v.Field("wholeNumbers", _wholeNumbers);
+    v.Field("value", _value);
+}
+
+void Slider::OnEnable() {
+    _value = Clamped(_value);
+    UpdateVisuals();
+}
 
 float Slider::Clamped(float v) const {
     v = Mathf::Clamp(v, std::fmin(_minValue, _maxValue), std::fmax(_minValue, _maxValue));

@@ -36,8 +36,11 @@ public:
     // Places the fill and the handle for the current value (after the rectangles were set).
     void UpdateVisuals();
 
+    void Fields(FieldVisitor& v) override;
+
 protected:
-    void OnEnable() override { UpdateVisuals(); }
+    // A value loaded outside its limits is brought inside them here, silently.
+    void OnEnable() override;
 
 private:
     void Set(float v, bool notify);
