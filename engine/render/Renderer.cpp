@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/data/ShapeFields.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/scene/Transform.h"
 
@@ -61,6 +62,7 @@ Color Renderer::GetDrawnColor(std::string_view property, int materialIndex) cons
 
 void Renderer::Fields(FieldVisitor& v) {
     Component::Fields(v);
+    v.Field("localBounds", localBounds);
     v.Field("enabled", enabled);
     v.Field("isParticleSystem", isParticleSystem);
     v.Field("sharedMaterials", sharedMaterials);
