@@ -56,6 +56,7 @@ Engine::~Engine() {
     _dontDestroyOnLoad->_loaded = false;
     _runtime->DestroyAllIn(*_dontDestroyOnLoad);
     _runtime->FreeGraveyard();
+    _operations.clear();
     _routines.reset();
     _delayedCalls.reset();
     for (auto& list : {&_systems, &_addedSystems}) {
@@ -136,6 +137,28 @@ void Engine::NotifyObjectDestroyed(SceneObject& object) {
     ForEachSystem([&](EngineSystem& s) { s.OnObjectDestroyed(object); });
 }
 
+// ---- asynchronous operations -------------------------------------------------------------------
+
+void Engine::StartOperation(std::shared_ptr<AsyncOperation> operation) {
+    if (operation && !operation->isDone()) _operations.push_back(std::move(operation));
+}
+
+void Engine::AdvanceOperations() {
+    // Operations started meanwhile make their first step at the next frame's end.
+    const std::size_t count = _operations.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        std::shared_ptr<AsyncOperation> op = _operations[i];
+        if (op->isDone()) continue;
+        try {
+            op->Advance();
+        } catch (const std::exception& ex) {
+            Debug::LogException(ex);
+            op->Complete(true);
+        }
+    }
+    std::erase_if(_operations, [](const std::shared_ptr<AsyncOperation>& op) { return op->isDone(); });
+}
+
 // ---- frame -------------------------------------------------------------------------------------
 
 void Engine::Step(double realDeltaTime) {
@@ -183,6 +206,7 @@ void Engine::Step(double realDeltaTime) {
     _runtime->RunList<detail::SceneRuntime::LateList>();
     ForEachSystem([](EngineSystem& s) { s.AfterLateUpdate(); });
     ForEachSystem([](EngineSystem& s) { s.EndOfFrame(); });
+    AdvanceOperations();
     _runtime->ProcessDestroys();
 
     _inStep = false;

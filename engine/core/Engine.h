@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/AsyncOperation.h"
+
 namespace Eng {
 
 class Engine;
@@ -59,7 +61,7 @@ private:
 //   9. routines whose waits are over
 //  10. behaviours' LateUpdate
 //  11. systems: AfterLateUpdate (tweens)
-//  12. systems: EndOfFrame
+//  12. systems: EndOfFrame, then one step of every asynchronous operation (scene and asset loads)
 //  13. end-of-frame destruction: every Destroy that is due (OnDisable, OnDestroy, systems'
 //      OnObjectDestroyed), repeated while hooks destroy more
 //  14. memory of destroyed objects is released
@@ -95,6 +97,10 @@ public:
     // Home of the objects passed to Object::DontDestroyOnLoad.
     Scene* dontDestroyOnLoadScene() const { return _dontDestroyOnLoad.get(); }
 
+    // Advances the operation one step per frame until it is done (see AsyncOperation).
+    void StartOperation(std::shared_ptr<AsyncOperation> operation);
+    int runningOperationCount() const { return static_cast<int>(_operations.size()); }
+
     void AddSystem(EngineSystem& system, int order = 0);
     void RemoveSystem(EngineSystem& system);
     // A process-wide system that every engine plugs in when it is made, so it takes part from the
@@ -115,6 +121,7 @@ private:
     void ForEachSystem(F&& call);
     void CompactSystems();
     void NotifyObjectDestroyed(SceneObject& object);
+    void AdvanceOperations();
 
     static Engine* _current;
 
@@ -126,6 +133,7 @@ private:
     Scene* _activeScene = nullptr;
     std::vector<SystemEntry> _systems;
     std::vector<SystemEntry> _addedSystems;
+    std::vector<std::shared_ptr<AsyncOperation>> _operations;
     bool _systemsDirty = false;
     double _fixedAccumulator = 0.0;
     int _maxFixedSteps = 10;
