@@ -6,10 +6,10 @@
 
 #include "engine/core/AsyncOperation.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/Scene.h"
 
 namespace Eng {
 
-class Scene;
 
 enum class LoadSceneMode {
     Single = 0,    // every loaded scene goes (the objects that survive loads stay); the new one is active

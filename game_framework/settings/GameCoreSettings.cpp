@@ -89,6 +89,7 @@ void GameCoreSettings::Controls::Fields(Eng::FieldVisitor& v) {
 }
 
 void GameCoreSettings::Levels::Fields(Eng::FieldVisitor& v) {
+    v.Field("storyLevelsCollection", storyLevelsCollection);
     v.Field("levelsLoop", levelsLoop);
     v.Field("enableSkip", enableSkip);
     v.Field("enableLevelProgress", enableLevelProgress);

@@ -4,6 +4,7 @@
 #include "engine/data/FieldVisitor.h"
 #include "engine/math/Vector3.h"
 #include "game_framework/complexity/UserRank.h"
+#include "game_framework/levels/StoryLevelsCollection.h"
 #include "game_framework/notifications/NotificationModel.h"
 #include "game_framework/settings/PlatformDecoupledConfig.h"
 #include "game_framework/settings/Settings.h"
@@ -95,6 +96,8 @@ public:
 
     struct Levels {
         enum class LoopType { Repeat = 0, RandomAfterFirst = 1 };
+        // The collection this game plays; every level of it is loopable.
+        std::shared_ptr<SimpleStoryLevelsCollection> storyLevelsCollection;
         PlatformDecoupledConfig<LoopType> levelsLoop;
         BoolPlatformDecoupledConfig enableSkip;
         BoolPlatformDecoupledConfig enableLevelProgress;

@@ -1,0 +1,30 @@
+#include "game_framework/ui/windows/UIWindow.h"
+
+#include "game_framework/signals/OCSgnl.h"
+
+namespace OrvikCore::Game {
+
+void UIWindow::Fields(Eng::FieldVisitor& v) {
+    CoreUIView::Fields(v);
+    v.Field("_activeAtStart", _activeAtStart);
+}
+
+void UIWindow::Construct() {
+    CoreUIView::Construct();
+    if (hub) {
+        _created = hub->Get<OCSgnl::IUIWindowSignals::Created>();
+        _showStart = hub->Get<OCSgnl::IUIWindowSignals::ShowStart>();
+        _showComplete = hub->Get<OCSgnl::IUIWindowSignals::ShowComplete>();
+        _hideStart = hub->Get<OCSgnl::IUIWindowSignals::HideStart>();
+        _hideComplete = hub->Get<OCSgnl::IUIWindowSignals::HideComplete>();
+    }
+    shown = _activeAtStart;
+    sceneObject()->SetActive(_activeAtStart);
+    Init();
+}
+
+void UIWindow::DispatchSignal(UIWindowSignal* signal) {
+    if (signal) signal->Dispatch(this);
+}
+
+}  // namespace OrvikCore::Game
