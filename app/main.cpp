@@ -1,9 +1,130 @@
+// precinct: starts the game. There is no desktop window yet, so it always runs headless: it
+// simulates game time as fast as it can, printing the engine log, with one scripted touch that
+// starts play.
+
+#include "engine/camera/Screen.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Version.h"
+#include "engine/input/Input.h"
+#include "engine/services/DataFolder.h"
+#include "engine/time/Time.h"
+#include "game_content/startup/GameStartup.h"
+#include "game_framework/levels/Level.h"
+#include "game_framework/levels/LevelManager.h"
+#include "game_framework/signals/OCSgnl.h"
 
+#include <cmath>
+#include <cstdlib>
+#include <iostream>
+#include <optional>
 #include <string>
+#include <string_view>
 
-int main() {
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+// The scripted touch comes this long after the first level is ready.
+constexpr double kTouchAfterReady = 1.0;
+
+struct Options {
+    double seconds = 5.0;
+    std::optional<std::filesystem::path> dataDir;
+};
+
+void Usage(std::ostream& out) {
+    out << "Usage: precinct [--headless] [--seconds N] [--data-dir PATH]\n"
+           "  --headless       run without a window (the only mode for now)\n"
+           "  --seconds N      game seconds to simulate, N > 0 (default 5)\n"
+           "  --data-dir PATH  folder of the save file (default: $PRECINCT_DATA_DIR, else\n"
+           "                   $XDG_DATA_HOME/precinct, else ~/.local/share/precinct)\n"
+           "  --help           this text\n";
+}
+
+std::optional<double> PositiveNumber(const std::string& text) {
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    if (text.empty() || end != text.c_str() + text.size() || !std::isfinite(value) || value <= 0.0) return std::nullopt;
+    return value;
+}
+
+// Nothing when the command line is wrong (the reason has been written).
+std::optional<Options> Parse(int argc, char** argv, bool& help) {
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto value = [&](std::string_view name) -> std::optional<std::string> {
+            const std::string prefix = std::string(name) + "=";
+            if (arg.rfind(prefix, 0) == 0) return arg.substr(prefix.size());
+            if (i + 1 < argc) return std::string(argv[++i]);
+            std::cerr << "precinct: " << name << " needs a value\n";
+            return std::nullopt;
+        };
+        if (arg == "--help" || arg == "-h") {
+            help = true;
+            return options;
+        }
+        if (arg == "--headless") continue;
+        if (arg == "--seconds" || arg.rfind("--seconds=", 0) == 0) {
+            const auto text = value("--seconds");
+            if (!text) return std::nullopt;
+            const auto seconds = PositiveNumber(*text);
+            if (!seconds) {
+                std::cerr << "precinct: --seconds takes a number above 0, not '" << *text << "'\n";
+                return std::nullopt;
+            }
+            options.seconds = *seconds;
+        } else if (arg == Eng::DataFolder::kCommandLineOption ||
+                   arg.rfind(std::string(Eng::DataFolder::kCommandLineOption) + "=", 0) == 0) {
+            const auto text = value(Eng::DataFolder::kCommandLineOption);
+            if (!text || text->empty()) {
+                if (text) std::cerr << "precinct: --data-dir needs a folder\n";
+                return std::nullopt;
+            }
+            options.dataDir = *text;
+        } else {
+            std::cerr << "precinct: unknown argument '" << arg << "'\n";
+            return std::nullopt;
+        }
+    }
+    return options;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    bool help = false;
+    const std::optional<Options> options = Parse(argc, argv, help);
+    if (help) {
+        Usage(std::cout);
+        return 0;
+    }
+    if (!options) {
+        Usage(std::cerr);
+        return 2;
+    }
+
     Eng::Debug::Log(std::string("Precinct ") + Eng::kBuildVersion);
+    GameCore::GameScene::StartupOptions startup;
+    startup.dataFolder = Eng::DataFolder::Resolve(options->dataDir);
+    GameCore::GameScene::GameStartup game(startup);
+
+    // One touch in the middle of the screen a moment after the first level is ready.
+    double touchAt = -1.0;
+    auto run = OrvikCore::Game::LevelManager::onLevelRun.Once([&](OrvikCore::Game::Level* level) {
+        level->hub->Get<OrvikCore::Game::OCSgnl::LevelSignals::Ready>()->Once(
+            [&](OrvikCore::Game::Level*) { touchAt = Eng::Time::unscaledTimeAsDouble() + kTouchAfterReady; });
+    });
+    const Eng::Vector2 centre(Eng::Screen::width() * 0.5f, Eng::Screen::height() * 0.5f);
+    bool touched = false;
+    while (Eng::Time::unscaledTimeAsDouble() + kFrame * 0.5 < options->seconds) {
+        if (!touched && touchAt >= 0.0 && Eng::Time::unscaledTimeAsDouble() >= touchAt) {
+            touched = true;
+            Eng::Input::FeedTouchDown(0, centre);
+            game.engine().Step(kFrame);
+            Eng::Input::FeedTouchUp(0, centre);
+        }
+        game.engine().Step(kFrame);
+    }
+    if (run->IsAddedToSignal()) run->Off();
     return 0;
 }

@@ -219,12 +219,25 @@ Ref<ProjectContext>& ProjectInstance() {
 }
 }  // namespace
 
+namespace {
+std::string& ProjectResourcePath() {
+    static std::string path = ProjectContext::kResourcePath;
+    return path;
+}
+}  // namespace
+
+void ProjectContext::SetResourcePath(std::string path) {
+    ProjectResourcePath() = path.empty() ? std::string(kResourcePath) : std::move(path);
+}
+
+const std::string& ProjectContext::resourcePath() { return ProjectResourcePath(); }
+
 ProjectContext& ProjectContext::Instance() {
     Ref<ProjectContext>& instance = ProjectInstance();
     if (instance) return *instance;
     // From the template "ProjectContext" in the resources when there is one (its installers with
     // it), else a bare object.
-    const std::string key = Resources::KeyOf(kResourcePath);
+    const std::string key = Resources::KeyOf(resourcePath());
     if (Assets::Exists(key)) {
         SceneObject* prefab = Assets::LoadTemplate(key);
         ProjectContext* found = prefab ? prefab->GetComponent<ProjectContext>() : nullptr;

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -111,6 +112,10 @@ class ProjectContext final : public Context {
 public:
     // The resource holding the project context's template, if the game has one.
     static constexpr const char* kResourcePath = "ProjectContext";
+    // Where the next Instance() looks for the template instead (a game keeps its own beside the
+    // default); empty: back to kResourcePath.
+    static void SetResourcePath(std::string path);
+    static const std::string& resourcePath();
 
     // The one project context, made (not run) at the first call: an instance of the template in
     // the resources, else a new object; either way it survives scene loads.

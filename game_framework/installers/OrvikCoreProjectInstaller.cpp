@@ -1,6 +1,7 @@
 #include "game_framework/installers/OrvikCoreProjectInstaller.h"
 
 #include "engine/core/Application.h"
+#include "engine/data/Assets.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/di/Container.h"
 #include "engine/tween/Tweens.h"
@@ -14,6 +15,7 @@
 #include "game_framework/saves/FrameworkSaveData.h"
 #include "game_framework/settings/GameCoreSettings.h"
 #include "game_framework/signals/OCStr.h"
+#include "game_framework/ui/overlays/TransitionOverlayManager.h"
 #include "signals_toolkit/extensions/ContainerExtensions.h"
 #include "signals_toolkit/signals/SignalHub.h"
 
@@ -36,6 +38,7 @@ void OrvikCoreProjectInstaller::InstallBindings() {
     Eng::Application::SetTargetFrameRate(_targetFrameRate);
     Eng::Tweens::SetTweensCapacity(500, 250);
 
+    BindTransitionOverlay();
     BindRemoteConfigService();
     BindAppVersion();
     BindMisc();
@@ -45,6 +48,12 @@ void OrvikCoreProjectInstaller::InstallBindings() {
     ContainerExtensions::BindDefault<PauseController>(c);
 
     BindPn();
+}
+
+void OrvikCoreProjectInstaller::BindTransitionOverlay() {
+    const Eng::AssetRef& manager = GameCoreSettings::def().transitionOverlay.manager;
+    const Eng::SceneObject* prefab = manager.IsValid() ? Eng::Assets::LoadTemplate(manager.key()) : nullptr;
+    Container().BindInterfacesAndSelfTo<TransitionOverlayManager>().FromComponentInNewPrefab(prefab).AsSingle();
 }
 
 void OrvikCoreProjectInstaller::BindRemoteConfigService() {

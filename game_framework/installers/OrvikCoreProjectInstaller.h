@@ -19,6 +19,7 @@ public:
     void Fields(Eng::FieldVisitor& v);
 
 protected:
+    void BindTransitionOverlay();
     void BindAppVersion();
     void BindMisc();
     void BindSaveProperties();

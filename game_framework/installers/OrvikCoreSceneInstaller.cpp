@@ -2,6 +2,10 @@
 
 #include "engine/di/Container.h"
 #include "game_framework/controllers/scene/RoutineRunner.h"
+#include "game_framework/factories/BlueprintFactory.h"
+#include "game_framework/scenes/SceneLoader.h"
+#include "game_framework/ui/overlays/OverlayScreenController.h"
+#include "game_framework/ui/windows/UIWindowFactory.h"
 #include "game_framework/properties/IsTutorialActiveRuntimeProperty.h"
 #include "game_framework/settings/GameCoreSettings.h"
 #include "game_framework/signals/OCStr.h"
@@ -19,24 +23,35 @@ void OrvikCoreSceneInstaller::Inject(Eng::Di::Injector& in) {
     in(projectHub);
 }
 
-void OrvikCoreSceneInstaller::Fields(Eng::FieldVisitor& v) { v.Field("_mainCamera", _mainCamera); }
+void OrvikCoreSceneInstaller::Fields(Eng::FieldVisitor& v) {
+    v.Field("_mainCamera", _mainCamera);
+    v.Field("_windowContainer", _windowContainer);
+}
 
 void OrvikCoreSceneInstaller::InstallBindings() {
     Eng::Di::Container& c = Container();
     const GameCoreSettings& settings = GameCoreSettings::def();
 
     c.Bind<Eng::Camera>().FromInstance(_mainCamera.Get());
+    c.Bind<WindowContainer>().FromInstance(_windowContainer.Get());
     _currSceneName = currSceneName();
     c.Bind<std::string>().WithId(OCStr::CurrSceneName).FromInstance(&_currSceneName);
     BindSignalHub();
+    ContainerExtensions::BindDefault<SceneLoader>(c);
 
     ContainerExtensions::BindDefault<RoutineRunner>(c);
 
     if (settings.eventCatcher.enableCast) BindEventCatcherCast();
     if (settings.eventCatcher.enableSwipe) BindEventCatcherSwipe();
 
+    BindOverlayScreen();
+    c.BindFactory<UIWindow*(Eng::SceneObject*, Eng::Transform*), UIWindowFactory>()
+        .FromFactory<BlueprintFactoryEx<UIWindow>>();
+
     c.BindInterfacesAndSelfTo<IsTutorialActiveRuntimeProperty>().AsSingle();
 }
+
+void OrvikCoreSceneInstaller::BindOverlayScreen() { ContainerExtensions::BindDefault<OverlayScreenController>(Container()); }
 
 void OrvikCoreSceneInstaller::BindSignalHub() {
     Eng::Di::Container& c = Container();

@@ -4,6 +4,7 @@
 #include "engine/data/FieldVisitor.h"
 #include "engine/di/Context.h"
 #include "engine/scene/Ref.h"
+#include "game_framework/ui/windows/WindowContainer.h"
 #include "signals_toolkit/signals/SignalHub.h"
 
 #include <string>
@@ -31,8 +32,11 @@ protected:
     void BindSignalHub();
     void BindEventCatcherCast();
     void BindEventCatcherSwipe();
+    void BindOverlayScreen();
+
 
     Eng::Ref<Eng::Camera> _mainCamera;
+    Eng::Ref<WindowContainer> _windowContainer;
 
 private:
     std::string _currSceneName;  // the instance bound under "CurrSceneName"

@@ -45,7 +45,9 @@ Eng::Routine LoadGameScene::LoadRoutine() {
     _eventSystem = nullptr;
     SetProgress(0.9f);
     op->SetAllowSceneActivation(true);
-    co_await Eng::WaitUntil([op] { return op->isDone(); });
+    // Plain pointers only in awaited expressions: GCC 12 may destroy their temporaries twice.
+    Eng::SceneLoadOperation* load = op.get();
+    co_await Eng::WaitUntil([load] { return load->isDone(); });
     SetProgress(1.0f);
     co_await Eng::WaitUntil([] { return LevelManager::initialized(); });
     co_await Eng::WaitUntil([] { return LevelManager::instance().started; });

@@ -4,6 +4,7 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/camera/Screen.h"
+#include "engine/data/TypeRegistry.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/SceneObject.h"
@@ -12,6 +13,9 @@
 #include "engine/ui/RectTransform.h"
 
 namespace OrvikCore::Tools {
+
+// Scenes place it as data.
+ENG_REGISTER_TYPE(EventCatcher);
 
 using Eng::Vector2;
 

@@ -1,8 +1,12 @@
 #include "game_framework/ui/windows/UIWindow.h"
 
+#include "engine/data/TypeRegistry.h"
 #include "game_framework/signals/OCSgnl.h"
+#include "game_framework/ui/windows/WindowContainer.h"
 
 namespace OrvikCore::Game {
+
+ENG_REGISTER_TYPE(WindowContainer);
 
 void UIWindow::Fields(Eng::FieldVisitor& v) {
     CoreUIView::Fields(v);

@@ -28,11 +28,11 @@ Eng::Routine LoadAsset(Eng::Ref<ProgressOverlayScreen> screen, std::shared_ptr<E
 
 }  // namespace
 
-void UIWindowFactory::Construct(OrvikSignals::SignalHub* hub, WindowContainer* windowContainer,
+void UIWindowFactory::Construct(OrvikSignals::SignalHub* hub, Eng::Di::Optional<WindowContainer> windowContainer,
                                 Eng::Di::Container* container, EngineEventProvider* engineEventProvider,
                                 PauseController* pauseController) {
     _hub = hub;
-    _windowContainer = windowContainer;
+    _windowContainer = windowContainer.get();
     _container = container;
     _engineEventProvider = engineEventProvider;
     _pauseController = pauseController;

@@ -28,7 +28,7 @@ class UIWindowFactory : public Eng::Di::Factory<UIWindow*(Eng::SceneObject*, Eng
 public:
     using Maker = Eng::Di::Factory<UIWindow*(Eng::SceneObject*, Eng::Transform*)>;
 
-    void Construct(OrvikSignals::SignalHub* hub, WindowContainer* windowContainer, Eng::Di::Container* container,
+    void Construct(OrvikSignals::SignalHub* hub, Eng::Di::Optional<WindowContainer> windowContainer, Eng::Di::Container* container,
                    EngineEventProvider* engineEventProvider, PauseController* pauseController);
 
     OrvikSignals::SignalHub* hub() const { return _hub; }

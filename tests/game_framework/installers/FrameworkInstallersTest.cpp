@@ -140,6 +140,7 @@ TEST_F(FrameworkInstallersTest, ProjectContextBindings) {
         std::vector<std::string> dump;
     };
     const std::vector<std::string> head = {
+        "TransitionOverlayManager as TransitionOverlayManager single lazy",
         "RemoteConfigFetcherEngineRC as IRemoteConfigFetcher, IInitializable single eager",
         "LastRunAppVersionSaveProperty as LastRunAppVersionSaveProperty single eager",
         "LastRunAppVersionController as LastRunAppVersionController single eager",
@@ -250,12 +251,16 @@ TEST_F(FrameworkInstallersTest, SceneContextBindings) {
         Container& sc = LoadScene();
         std::vector<std::string> expected = {
             "Camera as Camera instance lazy",
+            "WindowContainer as WindowContainer instance lazy",
             "basic_string<char> as basic_string<char> [CurrSceneName] instance lazy",
             "SignalHub as SignalHub [Project] instance lazy",
             "SignalHub as SignalHub instance lazy",
+            "SceneLoader as SceneLoader single eager",
             "RoutineRunner as RoutineRunner, IDisposable single eager",
         };
         expected.insert(expected.end(), c.catchers.begin(), c.catchers.end());
+        expected.push_back("OverlayScreenController as OverlayScreenController single eager");
+        expected.push_back("UIWindowFactory as UIWindowFactory single lazy");
         expected.push_back("IsTutorialActiveRuntimeProperty as IsTutorialActiveRuntimeProperty single lazy");
         expected.push_back("EventCatcher as EventCatcher instance lazy");
         EXPECT_EQ(Dump(sc), expected);

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "game_framework/installers/OrvikCoreSceneInstaller.h"
+
+#include <string>
+
+namespace GameCore::GameScene {
+
+// The gameplay scene's installer: the framework's scene bindings, then the game's state handler
+// and state machine.
+class GameSceneInstaller : public OrvikCore::Game::OrvikCoreSceneInstaller {
+public:
+    std::string currSceneName() const override { return "GameScene"; }
+    void InstallBindings() override;
+};
+
+}  // namespace GameCore::GameScene

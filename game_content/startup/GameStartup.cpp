@@ -1,0 +1,45 @@
+#include "game_content/startup/GameStartup.h"
+
+#include "engine/data/Assets.h"
+#include "engine/di/Context.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/services/Clock.h"
+#include "engine/services/Dravokit.h"
+#include "engine/services/Haptics.h"
+#include "engine/services/LocalNotifications.h"
+#include "engine/services/MainThreadPost.h"
+#include "engine/services/RemoteConfig.h"
+#include "engine/services/SaveStore.h"
+#include "game_framework/installers/PreProjectContext.h"
+#include "game_framework/levels/LevelManager.h"
+
+namespace GameCore::GameScene {
+
+GameStartup::GameStartup(StartupOptions options) : _engine(std::make_unique<Eng::Engine>()) {
+    std::filesystem::create_directories(options.dataFolder);
+    _platform.saveStore = std::make_shared<Eng::SaveStore>(Eng::SaveStoreOptions{options.dataFolder});
+    _platform.remoteConfig = std::make_shared<Eng::RemoteConfigStandIn>(
+        Eng::Assets::PathOf(Eng::Resources::KeyOf("RemoteConfig")), options.dataFolder / "RemoteConfig.json",
+        Eng::PostOnLaterFrame(_engine->delayedCalls()));
+    _platform.notifications = std::make_shared<Eng::LocalNotificationsStandIn>(options.dataFolder);
+    _platform.clock = std::make_shared<Eng::SystemClock>();
+    _platform.haptics = std::make_shared<Eng::HapticsStandIn>();
+    _platform.BindTo(Eng::Di::StaticContext::Container());
+
+    Eng::Di::ProjectContext::SetResourcePath(kProjectContextResource);
+    OrvikCore::Game::PreProjectContext::OnBeforeFirstSceneLoad();
+    Eng::Dravokit::Initialize(options.kitReadyAfter);
+    Eng::SceneManager::LoadScene(kLoadingScene, Eng::LoadSceneMode::Single);
+}
+
+GameStartup::~GameStartup() {
+    // The objects first: the project and scene contexts still use the root container.
+    _engine.reset();
+    OrvikCore::Game::LevelManager::Reset();
+    Eng::Di::StaticContext::Clear();
+    Eng::Di::ProjectContext::SetResourcePath({});
+    Eng::Di::ProjectContext::PreInstall.Clear();
+    Eng::Dravokit::Reset();
+}
+
+}  // namespace GameCore::GameScene

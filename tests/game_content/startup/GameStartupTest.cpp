@@ -1,0 +1,173 @@
+#include "game_content/startup/GameStartup.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/camera/Screen.h"
+#include "engine/core/Debug.h"
+#include "engine/di/Context.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/time/Time.h"
+#include "engine/ui/EventSystem.h"
+#include "game_framework/levels/Level.h"
+#include "game_framework/levels/LevelManager.h"
+#include "game_framework/ui/overlays/TransitionOverlayManager.h"
+#include "game_framework/ui/windows/LevelStartWindow.h"
+#include "signals_toolkit/signals/SignalHub.h"
+#include "tests/support/LiveHeap.h"
+#include "tests/support/TestSupport.h"
+
+namespace {
+
+using GameCore::GameScene::GameStartup;
+using OrvikCore::Game::LevelManager;
+
+// The game booted from the real assets, driven frame by frame with scripted touches.
+class GameStartupTest : public ::testing::Test {
+protected:
+    GameStartupTest() {
+        Eng::Input::Reset();
+        Eng::Screen::Reset();
+    }
+    ~GameStartupTest() override { Eng::Input::Reset(); }
+
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) game->engine().Step(1.0 / 60);
+    }
+    // Steps until the condition holds; false after `limit` frames.
+    bool StepUntil(const std::function<bool()>& done, int limit = 600) {
+        for (int i = 0; i < limit; ++i) {
+            if (done()) return true;
+            game->engine().Step(1.0 / 60);
+        }
+        return done();
+    }
+    void Tap() {
+        const Eng::Vector2 centre(Eng::Screen::width() * 0.5f, Eng::Screen::height() * 0.5f);
+        Eng::Input::FeedTouchDown(0, centre);
+        Frames(1);
+        Eng::Input::FeedTouchUp(0, centre);
+        Frames(1);
+    }
+    static OrvikCore::Game::Level* CurrentLevel() {
+        return LevelManager::initialized() ? LevelManager::instance().level() : nullptr;
+    }
+    static bool LevelReady() { return CurrentLevel() && CurrentLevel()->started; }
+    static OrvikCore::Game::TransitionOverlay* Overlay() {
+        auto* container = Eng::Di::ProjectContext::Instance().GetContainer();
+        auto* manager = container ? container->TryResolve<OrvikCore::Game::TransitionOverlayManager>() : nullptr;
+        return manager ? manager->overlay() : nullptr;
+    }
+    // Faded out and off the screen: it no longer takes touches.
+    static bool OverlayGone() { return Overlay() && !Overlay()->active && !Overlay()->sceneObject()->activeSelf(); }
+    static std::size_t ProjectSubHubs() {
+        return Eng::Di::ProjectContext::Instance().GetContainer()->Resolve<OrvikSignals::SignalHub>()->subs().size();
+    }
+    int ObjectCount() {
+        int count = 0;
+        std::function<void(Eng::Transform*)> walk = [&](Eng::Transform* t) {
+            ++count;
+            for (int i = 0; i < t->childCount(); ++i) walk(t->GetChild(i));
+        };
+        Eng::Engine& e = game->engine();
+        std::vector<Eng::Scene*> scenes{e.dontDestroyOnLoadScene()};
+        for (int i = 0; i < e.sceneCount(); ++i) scenes.push_back(e.GetSceneAt(i));
+        for (Eng::Scene* s : scenes)
+            for (Eng::SceneObject* root : s->GetRootObjects()) walk(root->transform());
+        return count;
+    }
+    // Every message of the capture from `from` on.
+    static std::vector<std::string> Road(const Eng::LogCapture& log, std::size_t from = 0) {
+        const std::vector<std::string> all = log.AllMessages();
+        return {all.begin() + static_cast<long>(std::min(from, all.size())), all.end()};
+    }
+    void Boot() {
+        GameCore::GameScene::StartupOptions options;
+        options.dataFolder = data.path();
+        game = std::make_unique<GameStartup>(options);
+    }
+
+    TestSupport::TempDir data;
+    std::unique_ptr<GameStartup> game;
+};
+
+TEST_F(GameStartupTest, BootsIntoTheLevelPlaysOnTheFirstTouchAndRestartsBehindTheOverlay) {
+    Eng::LogCapture log;
+    Boot();
+    ASSERT_TRUE(StepUntil(LevelReady));
+    const std::vector<std::string> firstRun{
+        "Levels loop: 1",
+        "[LevelLoader] Start loading...",
+        "[LevelLoader] Loading complete. Start instantiating...",
+        "[LevelLoader] Instantiating complete.",
+        "GameSceneStateMachine Initialize",
+        "[State Machine] Set state: <b>Start</b>",
+        "[Level] Starting level: <b>1</b>",
+    };
+    EXPECT_EQ(Road(log), firstRun);
+    EXPECT_TRUE(log.Messages(Eng::LogType::Error).empty());
+
+    // The loading scene leaves; the overlay fades away.
+    ASSERT_TRUE(StepUntil([] { return !Eng::SceneManager::GetSceneByName("Loading"); }));
+    EXPECT_EQ(Eng::SceneManager::GetActiveScene()->name(), "GameScene");
+    ASSERT_TRUE(StepUntil(OverlayGone));
+    EXPECT_EQ(Eng::EventSystem::current()->sceneObject()->scene()->name(), "GameScene");
+    EXPECT_EQ(Eng::SceneManager::sceneCount(), 1);
+
+    const std::size_t played = log.AllMessages().size();
+    Tap();
+    EXPECT_EQ(Road(log, played), std::vector<std::string>{"[State Machine] Set state: <b>Play</b>"});
+    Tap();  // only the first touch counts
+    EXPECT_EQ(Road(log, played).size(), 1u);
+
+    const std::size_t restarted = log.AllMessages().size();
+    Eng::Ref<OrvikCore::Game::Level> oldLevel(CurrentLevel());
+    CurrentLevel()->Restart();
+    EXPECT_TRUE(Overlay()->active);
+    ASSERT_TRUE(StepUntil([&] { return !oldLevel && LevelReady(); }));
+    EXPECT_EQ(Road(log, restarted), (std::vector<std::string>{
+                                         "Levels loop: 1",
+                                         "[LevelLoader] Same level. Start instantiating...",
+                                         "[LevelLoader] Instantiating complete.",
+                                         "GameSceneStateMachine Initialize",
+                                         "[State Machine] Set state: <b>Start</b>",
+                                         "[Level] Starting level: <b>1</b>",
+                                     }));
+    ASSERT_TRUE(StepUntil(OverlayGone));
+    const std::size_t replayed = log.AllMessages().size();
+    Tap();
+    EXPECT_EQ(Road(log, replayed), std::vector<std::string>{"[State Machine] Set state: <b>Play</b>"});
+    EXPECT_TRUE(log.Messages(Eng::LogType::Error).empty());
+    EXPECT_TRUE(log.Messages(Eng::LogType::Exception).empty());
+}
+
+TEST_F(GameStartupTest, FiftyRestartsLeaveObjectsHubsAndMemoryFlat) {
+    Eng::Debug::SetConsoleEnabled(false);
+    Boot();
+    ASSERT_TRUE(StepUntil(LevelReady));
+    auto restart = [&] {
+        Eng::Ref<OrvikCore::Game::Level> old(CurrentLevel());
+        old->Restart();
+        ASSERT_TRUE(StepUntil([&] { return !old && LevelReady(); }));
+        ASSERT_TRUE(StepUntil(OverlayGone));
+        Tap();
+    };
+    for (int i = 0; i < 5; ++i) restart();  // warm-up: caches, pools and tables settle
+    const int objects = ObjectCount();
+    const std::size_t hubs = ProjectSubHubs();
+    const long heap = TestSupport::LiveHeap();
+    for (int i = 0; i < 50; ++i) restart();
+    EXPECT_EQ(ObjectCount(), objects);
+    EXPECT_EQ(ProjectSubHubs(), hubs);
+    EXPECT_EQ(hubs, 1u);
+    EXPECT_LE(TestSupport::LiveHeap() - heap, 0) << "live heap grew over fifty restarts";
+    Eng::Debug::SetConsoleEnabled(true);
+}
+
+}  // namespace
