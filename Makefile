@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 BUILD ?= build
 SAN_BUILD ?= build-sanitize
-RUN_ARGS ?=
+RUN_ARGS ?= --headless --seconds 5
 
 .PHONY: deps configure build run test test-sanitize bench clean
 
