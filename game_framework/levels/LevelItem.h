@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/math/Bounds.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Ref.h"
+#include "game_framework/views/CoreView.h"
+
+#include <vector>
+
+namespace OrvikCore::Game {
+
+class Level;
+
+// Base of the scene objects that belong to a level: their bounds, their level, and a destroy
+// that happens once and is announced.
+class LevelItem : public CoreView {
+public:
+    // Computed once it is not empty (zero centre and size), then kept; CacheBounds or
+    // GetBounds(false) refresh it.
+    const Eng::Bounds& bounds();
+    // The first Level on this object or its ancestors, cached.
+    Level* level();
+    void CacheBounds(const std::vector<Eng::Renderer*>& except = {});
+    Eng::Bounds GetBounds(bool cached, const std::vector<Eng::Renderer*>& except = {});
+
+    // A second call logs "This Level Item has been already destroyed." and does nothing.
+    void Destroy(float delay) override;
+
+protected:
+    LevelItem() = default;
+
+private:
+    bool BoundsEmpty() const;
+
+    Eng::Bounds _cachedBounds;
+    Eng::Ref<Level> _cachedLevel;
+};
+
+// A trigger volume of the level: the first finisher that enters it is announced with
+// FinishTriggerSignals::Reached.
+class FinishTriggerEnter : public LevelItem {
+public:
+    bool triggered() const { return _triggered; }
+    void Awake() override;
+    void Fields(Eng::FieldVisitor&) override {}
+
+private:
+    bool _triggered = false;
+};
+
+// Surfaces for in-play advertising (no runner exists in this game).
+class InPlayBillboard : public Eng::Behaviour {
+public:
+    Eng::Renderer* renderer() {
+        if (!_rendererCached) _rendererCached = GetComponent<Eng::Renderer>();
+        return _rendererCached.Get();
+    }
+    void Fields(Eng::FieldVisitor&) override {}
+
+private:
+    Eng::Ref<Eng::Renderer> _rendererCached;
+};
+
+class InPlaySpot : public Eng::Behaviour {
+protected:
+    InPlaySpot() = default;
+};
+
+}  // namespace OrvikCore::Game
