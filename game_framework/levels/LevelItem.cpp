@@ -3,6 +3,7 @@
 #include "engine/core/Debug.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/physics/Collider.h"
+#include "game_framework/arrangers/BoundsMB.h"
 #include "game_framework/levels/Level.h"
 #include "game_framework/signals/OCSgnl.h"
 #include "signals_toolkit/physics/ContactSignals.h"
@@ -18,7 +19,9 @@ bool LevelItem::BoundsEmpty() const {
 }
 
 const Eng::Bounds& LevelItem::bounds() {
-    if (BoundsEmpty()) CacheBounds();
+    if (!BoundsEmpty()) return _cachedBounds;
+    if (const BoundsMB* box = GetComponent<BoundsMB>()) _cachedBounds = box->ToBounds();
+    else CacheBounds();
     return _cachedBounds;
 }
 

@@ -15,7 +15,8 @@ class Level;
 // that happens once and is announced.
 class LevelItem : public CoreView {
 public:
-    // Computed once it is not empty (zero centre and size), then kept; CacheBounds or
+    // The box of a BoundsMB on the item's object, else the renderers' box of the object and its
+    // children; computed once it is not empty (zero centre and size), then kept; CacheBounds or
     // GetBounds(false) refresh it.
     const Eng::Bounds& bounds();
     // The first Level on this object or its ancestors, cached.

@@ -12,6 +12,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneObject.h"
+#include "game_framework/arrangers/BoundsMB.h"
 #include "game_framework/levels/Level.h"
 #include "game_framework/signals/OCSgnl.h"
 
@@ -64,6 +65,14 @@ TEST_F(LevelItemTest, KnowsItsLevelAndItsBoundsAndIsDestroyedOnce) {
     box->localBounds = Eng::Bounds({4, 0, 0}, {2, 2, 2});
     EXPECT_EQ(crate->bounds().center, Eng::Vector3(1, 0, 0));  // kept
     EXPECT_EQ(crate->GetBounds(false).center, Eng::Vector3(4, 0, 0));
+    // An editable box wins over the renderers.
+    Crate* boxed = Item<Crate>("Boxed");
+    boxed->sceneObject()->AddComponent<Eng::Renderer>()->localBounds = Eng::Bounds({1, 0, 0}, {2, 2, 2});
+    auto* editable = boxed->sceneObject()->AddComponent<BoundsMB>();
+    editable->center = {0, 1, 0};
+    editable->size = {3, 2, 1};
+    EXPECT_EQ(boxed->bounds().center, Eng::Vector3(0, 1, 0));
+    EXPECT_EQ(boxed->bounds().size(), Eng::Vector3(3, 2, 1));
 
     std::vector<LevelItem*> destroyed;
     hub.Get<OCSgnl::LevelItemSignals::Destroy>()->On([&](LevelItem* i) { destroyed.push_back(i); });
