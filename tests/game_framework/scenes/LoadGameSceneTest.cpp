@@ -48,7 +48,7 @@ protected:
 
     LoadGameScene* loader = nullptr;
     Eng::CanvasGroup* group = nullptr;
-    Eng::Slider* bar = nullptr;
+    Eng::Ref<Eng::Slider> bar;  // goes with the loading scene
     std::vector<float> values;
 };
 
