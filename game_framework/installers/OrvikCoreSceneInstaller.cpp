@@ -1,7 +1,12 @@
 #include "game_framework/installers/OrvikCoreSceneInstaller.h"
 
 #include "engine/di/Container.h"
+#include "game_framework/complexity/GameComplexityTuner.h"
 #include "game_framework/controllers/scene/RoutineRunner.h"
+#include "game_framework/fever/Fever.h"
+#include "game_framework/levels/Level.h"
+#include "game_framework/levels/LevelManager.h"
+#include "game_framework/levels/LevelMarkers.h"
 #include "game_framework/factories/BlueprintFactory.h"
 #include "game_framework/scenes/SceneLoader.h"
 #include "game_framework/ui/overlays/OverlayScreenController.h"
@@ -9,6 +14,7 @@
 #include "game_framework/properties/IsTutorialActiveRuntimeProperty.h"
 #include "game_framework/settings/GameCoreSettings.h"
 #include "game_framework/signals/OCStr.h"
+#include "game_framework/themes/LevelThemes.h"
 #include "signals_toolkit/extensions/ContainerExtensions.h"
 #include "signals_toolkit/input/EventCatcher.h"
 
@@ -43,13 +49,28 @@ void OrvikCoreSceneInstaller::InstallBindings() {
 
     if (settings.eventCatcher.enableCast) BindEventCatcherCast();
     if (settings.eventCatcher.enableSwipe) BindEventCatcherSwipe();
+    if (settings.themes.useThemes) BindThemeController();
 
     BindOverlayScreen();
     c.BindFactory<UIWindow*(Eng::SceneObject*, Eng::Transform*), UIWindowFactory>()
         .FromFactory<BlueprintFactoryEx<UIWindow>>();
+    if (IsGCTEnable()) {
+        ContainerExtensions::BindDefault<GameComplexityTunerCalculateController>(c);
+        ContainerExtensions::BindDefault<GameComplexityTunerActivateController>(c);
+    }
 
     c.BindInterfacesAndSelfTo<IsTutorialActiveRuntimeProperty>().AsSingle();
 }
+
+bool OrvikCoreSceneInstaller::IsGCTEnable() const {
+    if (!GameCoreSettings::def().gameComplexityTuner.enable.value()) return false;
+    const Level* starting = LevelManager::initialized() ? LevelManager::instance().level() : nullptr;
+    return !(starting && starting->GetComponent<LevelGCTDisable>());
+}
+
+void OrvikCoreSceneInstaller::BindThemeController() { ContainerExtensions::BindDefault<LevelThemeController>(Container()); }
+
+void OrvikCoreSceneInstaller::BindFeverController() { ContainerExtensions::BindDefault<FeverController>(Container()); }
 
 void OrvikCoreSceneInstaller::BindOverlayScreen() { ContainerExtensions::BindDefault<OverlayScreenController>(Container()); }
 

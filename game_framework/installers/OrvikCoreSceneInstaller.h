@@ -33,7 +33,12 @@ protected:
     void BindEventCatcherCast();
     void BindEventCatcherSwipe();
     void BindOverlayScreen();
-
+    // The difficulty tuner: switched on in the settings and not switched off by the level that
+    // is starting.
+    bool IsGCTEnable() const;
+    virtual void BindThemeController();
+    // Not called here: a game's installer adds the fever meter.
+    virtual void BindFeverController();
 
     Eng::Ref<Eng::Camera> _mainCamera;
     Eng::Ref<WindowContainer> _windowContainer;

@@ -12,6 +12,9 @@
 #include "engine/services/PlatformServices.h"
 #include "engine/tween/Tweens.h"
 #include "game_framework/controllers/scene/RoutineRunner.h"
+#include "game_framework/facades/OCLevelFacade.h"
+#include "game_framework/fever/Fever.h"
+#include "game_framework/saves/CoreSaveProperties.h"
 #include "game_framework/providers/EngineEventProvider.h"
 #include "game_framework/remoteconfig/RemoteConfigsAdaptController.h"
 #include "game_framework/settings/GameCoreSettings.h"
@@ -340,4 +343,52 @@ TEST_F(FrameworkInstallersTest, StartUpHookMakesThePreProjectContextOnlyWhenTheS
     PreProjectContext::OnBeforeFirstSceneLoad();
     ASSERT_TRUE(PreProjectContext::HasInstance());
     EXPECT_FALSE(PreProjectContext::instance().initialized) << "a bare context starts when asked";
+}
+
+namespace InstallerTests {
+class SceneLevelFacade : public OCLevelFacade {};
+}  // namespace InstallerTests
+
+TEST_F(FrameworkInstallersTest, ThemeAndDifficultyTunerControllersFollowTheirSwitches) {
+    struct Case {
+        const char* name;
+        bool themes, tuner;
+        std::vector<std::string> added;
+    };
+    const std::vector<Case> cases = {
+        {"both off", false, false, {}},
+        {"themes", true, false,
+         {"LevelThemeController as LevelThemeController, IInitializable, IDisposable single eager"}},
+        {"tuner", false, true,
+         {"GameComplexityTunerCalculateController as GameComplexityTunerCalculateController single eager",
+          "GameComplexityTunerActivateController as GameComplexityTunerActivateController single eager"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& s = GameCoreSettings::def();
+        s.themes.useThemes = c.themes;
+        s.themes.themes.clear();
+        s.gameComplexityTuner.enable.SetRuntimeValue(c.tuner);
+        s.gameComplexityTuner.rankToBias = {{UserRank::Newbie, 1}};
+        // What the level brings: its facade, and the level number of the level manager.
+        TestSceneInstaller::more = [this](Container& sc) {
+            auto* facade = Eng::SceneObject::Create("Level", *scene)->AddComponent<SceneLevelFacade>();
+            sc.Bind<OCLevelFacade>().FromInstance(static_cast<OCLevelFacade*>(facade));
+            sc.Bind<LevelNumSaveProperty>().FromInstance(sc.Instantiate<LevelNumSaveProperty>(platform.saveStore));
+        };
+        Eng::LogCapture quiet;
+        Container& sc = LoadScene();
+        std::vector<std::string> found;
+        for (const std::string& line : Dump(sc))
+            if (line.find("LevelTheme") == 0 || line.find("GameComplexityTuner") == 0) found.push_back(line);
+        EXPECT_EQ(found, c.added);
+        UnloadScene();
+    }
+}
+
+TEST_F(FrameworkInstallersTest, TheBaseInstallationLeavesTheFeverMeterToTheGame) {
+    Eng::LogCapture quiet;
+    Container& sc = LoadScene();
+    EXPECT_EQ(sc.TryResolve<FeverController>(), nullptr);
+    UnloadScene();
 }
