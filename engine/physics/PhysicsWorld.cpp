@@ -42,10 +42,16 @@ PhysicsWorld& PhysicsWorld::Instance() {
     return world;
 }
 
+// Either two handles or two instance ids.
 std::uint64_t PhysicsWorld::Key(int h1, int h2) {
     const auto lo = static_cast<std::uint32_t>(std::min(h1, h2));
     const auto hi = static_cast<std::uint32_t>(std::max(h1, h2));
     return (static_cast<std::uint64_t>(lo) << 32) | hi;
+}
+
+void PhysicsWorld::SortAndQueue(std::vector<Event>& events, std::vector<Event>& pending) {
+    std::sort(events.begin(), events.end(), [](const Event& x, const Event& y) { return x.order < y.order; });
+    pending.insert(pending.end(), events.begin(), events.end());
 }
 
 void PhysicsWorld::EnsureAttached() {
@@ -242,10 +248,11 @@ void PhysicsWorld::FindContacts() {
                 const std::uint64_t key = Key(h, c);
                 auto [it, isNew] = _pairs.try_emplace(key);
                 Pair& pair = it->second;
-                const bool hFirst = h < c;
+                const bool hFirst = _colliders[h]->GetInstanceID() < _colliders[c]->GetInstanceID();
                 if (isNew) {
                     pair.a = hFirst ? _colliders[h] : _colliders[c];
                     pair.b = hFirst ? _colliders[c] : _colliders[h];
+                    pair.order = Key(pair.a->GetInstanceID(), pair.b->GetInstanceID());
                 }
                 pair.seen = true;
                 pair.trigger = trigger;
@@ -262,8 +269,8 @@ void PhysicsWorld::FindContacts() {
                     pair.forA = hFirst ? forSelf : forOther;
                     pair.forB = hFirst ? forOther : forSelf;
                 }
-                found.push_back({key, pair.entered ? Kind::Stay : Kind::Enter, trigger, pair.a, pair.b, pair.forA,
-                                 pair.forB});
+                found.push_back({key, pair.order, pair.entered ? Kind::Stay : Kind::Enter, trigger, pair.a, pair.b,
+                                 pair.forA, pair.forB});
             }
         }
     }
@@ -274,12 +281,11 @@ void PhysicsWorld::FindContacts() {
             continue;
         }
         const Pair& p = it->second;
-        if (p.entered) exits.push_back({it->first, Kind::Exit, p.trigger, p.a, p.b, p.forA, p.forB});
+        if (p.entered) exits.push_back({it->first, p.order, Kind::Exit, p.trigger, p.a, p.b, p.forA, p.forB});
         it = _pairs.erase(it);
     }
-    std::sort(exits.begin(), exits.end(), [](const Event& x, const Event& y) { return x.key < y.key; });
-    _pending.insert(_pending.end(), exits.begin(), exits.end());
-    _pending.insert(_pending.end(), found.begin(), found.end());
+    SortAndQueue(exits, _pending);
+    SortAndQueue(found, _pending);
 }
 
 void PhysicsWorld::DropPairsOf(Collider& c) {
@@ -290,11 +296,10 @@ void PhysicsWorld::DropPairsOf(Collider& c) {
             ++it;
             continue;
         }
-        if (p.entered) exits.push_back({it->first, Kind::Exit, p.trigger, p.a, p.b, p.forA, p.forB});
+        if (p.entered) exits.push_back({it->first, p.order, Kind::Exit, p.trigger, p.a, p.b, p.forA, p.forB});
         it = _pairs.erase(it);
     }
-    std::sort(exits.begin(), exits.end(), [](const Event& x, const Event& y) { return x.key < y.key; });
-    _pending.insert(_pending.end(), exits.begin(), exits.end());
+    SortAndQueue(exits, _pending);
 }
 
 void PhysicsWorld::Flush() {

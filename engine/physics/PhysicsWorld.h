@@ -44,7 +44,9 @@ public:
 
 private:
     struct Pair {
-        Ref<Collider> a, b;  // a's handle is the smaller
+        Ref<Collider> a, b;  // a is the older collider
+        // Instance ids of a and b: events go out in this order, whatever handles the colliders got.
+        std::uint64_t order = 0;
         bool trigger = false;
         bool entered = false;  // its enter has been delivered
         bool seen = false;
@@ -53,6 +55,7 @@ private:
     enum class Kind { Enter, Stay, Exit };
     struct Event {
         std::uint64_t key;
+        std::uint64_t order;
         Kind kind;
         bool trigger;
         Ref<Collider> a, b;
@@ -71,6 +74,7 @@ private:
     void DeliverOne(const Event& e);
     void DropPairsOf(Collider& c);
     static std::uint64_t Key(int h1, int h2);
+    static void SortAndQueue(std::vector<Event>& events, std::vector<Event>& pending);
 
     CollisionWorld _queries;
     std::vector<Collider*> _colliders;  // by handle, null when free

@@ -75,6 +75,22 @@ TEST_F(PhysicsWorldTest, TriggerEnterStayExitReachBothObjects) {
     EXPECT_TRUE(Take().empty());
 }
 
+TEST_F(PhysicsWorldTest, ContactOrderFollowsCreationNotReusedHandles) {
+    // Freed handles come back last-freed first: the mover takes the smaller one.
+    SceneObject* gone[] = {Make<SphereCollider>("Gone1", {50, 0, 0})->sceneObject(),
+                           Make<SphereCollider>("Gone2", {60, 0, 0})->sceneObject()};
+    for (SceneObject* o : gone) Object::DestroyImmediate(o);
+    auto* zone = Make<BoxCollider>("Zone", {0, 0, 0});
+    zone->isTrigger = true;
+    auto* mover = Make<SphereCollider>("Mover", {0.5f, 0, 0});
+    mover->sceneObject()->AddComponent<Rigidbody>()->isKinematic = true;
+    Steps(1);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"Zone: TriggerEnter Mover", "Mover: TriggerEnter Zone"}));
+    mover->transform()->SetPosition({5, 0, 0});
+    Steps(1);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"Zone: TriggerExit Mover", "Mover: TriggerExit Zone"}));
+}
+
 TEST_F(PhysicsWorldTest, DisablingOrDestroyingAColliderEndsItsContacts) {
     auto* zone = Make<BoxCollider>("Zone", {0, 0, 0});
     zone->isTrigger = true;
