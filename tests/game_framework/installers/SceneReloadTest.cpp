@@ -150,6 +150,7 @@ void LoadAndLeaveOneScene(Eng::Engine& engine) {
 
 TEST(SceneReload, AHundredGameplaySceneLoadsLeaveNothingBehind) {
     using namespace ReloadTests;
+    activations = 0;
     const GameCoreSettings saved = GameCoreSettings::def();
     Eng::Di::StaticContext::Clear();
     Eng::Di::ProjectContext::PreInstall.Clear();
