@@ -100,7 +100,7 @@ void EventSystem::OnDisable() {
 
 std::shared_ptr<PointerEventData> EventSystem::GetPointer(int pointerId) const {
     const auto it = _pointers.find(pointerId);
-    return it == _pointers.end() ? nullptr : it->second;
+    return it == _pointers.end() ? nullptr : it->second.data;
 }
 
 void EventSystem::RaycastAll(const Vector2& screenPosition, std::vector<RaycastResult>& results) const {
@@ -123,25 +123,29 @@ void EventSystem::RaycastAll(const Vector2& screenPosition, std::vector<RaycastR
 }
 
 bool EventSystem::IsPointerOverSceneObject(int pointerId) const {
-    const auto p = GetPointer(pointerId);
-    return p && p->pointerCurrentRaycast.isValid();
+    const auto it = _pointers.find(pointerId);
+    if (it == _pointers.end()) return false;
+    if (!it->second.raycastCurrent) UpdateRaycast(it->second);
+    return it->second.data->pointerCurrentRaycast.isValid();
 }
 
 std::shared_ptr<PointerEventData> EventSystem::Pointer(int id, const Vector2& position, bool& created) {
-    auto& slot = _pointers[id];
-    created = !slot;
+    Tracked& slot = _pointers[id];
+    created = !slot.data;
     if (created) {
-        slot = std::make_shared<PointerEventData>();
-        slot->pointerId = id;
-        slot->position = position;
+        slot.data = std::make_shared<PointerEventData>();
+        slot.data->pointerId = id;
+        slot.data->position = position;
     }
-    return slot;
+    slot.raycastCurrent = false;
+    return slot.data;
 }
 
-void EventSystem::UpdateRaycast(PointerEventData& data) {
+void EventSystem::UpdateRaycast(const Tracked& pointer) const {
     std::vector<RaycastResult> hits;
-    RaycastAll(data.position, hits);
-    data.pointerCurrentRaycast = hits.empty() ? RaycastResult{} : hits.front();
+    RaycastAll(pointer.data->position, hits);
+    pointer.data->pointerCurrentRaycast = hits.empty() ? RaycastResult{} : hits.front();
+    pointer.raycastCurrent = true;
 }
 
 void EventSystem::Press(PointerEventData& data) {
@@ -206,8 +210,9 @@ void EventSystem::Process() {
             const auto data = Pointer(touch.fingerId, touch.position, created);
             data->delta = created ? Vector2() : touch.position - data->position;
             data->position = touch.position;
-            UpdateRaycast(*data);
             const bool released = touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
+            // Only a press and a release route by what lies under the finger; queries raycast on demand.
+            if (touch.phase == TouchPhase::Began || released) UpdateRaycast(_pointers[touch.fingerId]);
             if (touch.phase == TouchPhase::Began) Press(*data);
             else if (!released) Move(*data);
             if (released) {
@@ -224,7 +229,9 @@ void EventSystem::Process() {
     const auto data = Pointer(-1, Vector2(mouse.x, mouse.y), created);
     data->delta = Vector2(mouse.x, mouse.y) - data->position;
     data->position = Vector2(mouse.x, mouse.y);
-    UpdateRaycast(*data);
+    // Raycasting every graphic for the pointer each frame was most of a frame's cost; only a press
+    // and a release route by what lies under the pointer, and queries raycast on demand.
+    if (Input::GetMouseButtonDown(0) || Input::GetMouseButtonUp(0)) UpdateRaycast(_pointers[-1]);
     if (Input::GetMouseButtonDown(0)) Press(*data);
     else if (Input::GetMouseButton(0) && !Input::GetMouseButtonUp(0)) Move(*data);
     if (Input::GetMouseButtonUp(0)) Release(*data);

@@ -35,6 +35,7 @@ public:
     Vector2 position;
     Vector2 delta;
     Vector2 pressPosition;
+    // Taken at the last press or release, or by IsPointerOverSceneObject.
     RaycastResult pointerCurrentRaycast;
     RaycastResult pointerPressRaycast;
     Ref<SceneObject> pointerPress;
@@ -142,13 +143,20 @@ protected:
     void OnDisable() override;
 
 private:
+    // A pointer and whether its current raycast was taken for this frame: a pointer with nothing
+    // to route is not raycast, and queries about it raycast on demand.
+    struct Tracked {
+        std::shared_ptr<PointerEventData> data;
+        mutable bool raycastCurrent = false;
+    };
+
     std::shared_ptr<PointerEventData> Pointer(int id, const Vector2& position, bool& created);
-    void UpdateRaycast(PointerEventData& data);
+    void UpdateRaycast(const Tracked& pointer) const;
     void Press(PointerEventData& data);
     void Move(PointerEventData& data);
     void Release(PointerEventData& data);
 
-    std::map<int, std::shared_ptr<PointerEventData>> _pointers;
+    std::map<int, Tracked> _pointers;
 };
 
 }  // namespace Eng

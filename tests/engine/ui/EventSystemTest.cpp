@@ -123,5 +123,17 @@ TEST_F(EventSystemTest, RaycastAllListsEverythingUnderThePointerTopmostFirst) {
     EXPECT_TRUE(EventSystem::current()->IsPointerOverSceneObject());
 }
 
+TEST_F(EventSystemTest, APointerAtRestSeesWhatAppearsAndGoesUnderIt) {
+    Input::FeedMouseMove({500, 1000});
+    engine.Step(0.02);
+    EXPECT_FALSE(EventSystem::current()->IsPointerOverSceneObject());
+    SceneObject* panel = Element("Panel", canvas->transform(), {0, 0}, {400, 400});
+    engine.Step(0.02);
+    EXPECT_TRUE(EventSystem::current()->IsPointerOverSceneObject());
+    panel->SetActive(false);
+    engine.Step(0.02);
+    EXPECT_FALSE(EventSystem::current()->IsPointerOverSceneObject());
+}
+
 }  // namespace
 }  // namespace Eng
