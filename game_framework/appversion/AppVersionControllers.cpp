@@ -20,10 +20,6 @@ void SavesBackupController::Construct(LastRunAppVersionController* lastRunAppVer
     saveStore->Backup();
 }
 
-ResetProgressOfLoopedLevelsController::ResetProgressOfLoopedLevelsController(const GameCoreSettings::Levels& levels,
-                                                                             std::function<int()> storyLevelsCount)
-    : _levels(levels), _storyLevelsCount(std::move(storyLevelsCount)) {}
-
 void ResetProgressOfLoopedLevelsController::Construct(LastRunAppVersionController* lastRunAppVersionController,
                                                       SavesBackupController*, LevelNumSaveProperty* levelNumSaveProperty) {
     if (!lastRunAppVersionController->isLastRunAppVersionLower()) {
@@ -39,7 +35,9 @@ void ResetProgressOfLoopedLevelsController::Construct(LastRunAppVersionControlle
     Eng::Debug::Log("Resetting progress for looped levels...");
     // The setting counts levels from 1; the saved index from 0.
     const int target = _levels.resetProgressToLevel.value() - 1;
-    if (target < 0 || target > _storyLevelsCount()) {
+    const auto& story = _levels.storyLevelsCollection;
+    const int storyLevels = story ? static_cast<int>(story->levelsRef().size()) : 0;
+    if (target < 0 || target > storyLevels) {
         Eng::Debug::LogError("Can't reset to level " + std::to_string(target) + ". It isn't levels' range.");
         return;
     }

@@ -4,8 +4,6 @@
 #include "game_framework/saves/CoreSaveProperties.h"
 #include "game_framework/settings/GameCoreSettings.h"
 
-#include <functional>
-
 namespace OrvikCore::Game {
 
 // Compares the version that ran last with the running one, then remembers the running one.
@@ -27,17 +25,17 @@ public:
 
 // Sends the player back to a chosen story level once, at the first start of one chosen version.
 // Takes the backup controller so that the backup, made first, keeps the level from before.
+// "Level" comes from the level manager, which binds it into the root container.
 class ResetProgressOfLoopedLevelsController {
 public:
-    // `storyLevelsCount`: the number of levels in the story collection.
-    ResetProgressOfLoopedLevelsController(const GameCoreSettings::Levels& levels, std::function<int()> storyLevelsCount);
+    ResetProgressOfLoopedLevelsController() : ResetProgressOfLoopedLevelsController(GameCoreSettings::def().levels) {}
+    explicit ResetProgressOfLoopedLevelsController(const GameCoreSettings::Levels& levels) : _levels(levels) {}
 
     void Construct(LastRunAppVersionController* lastRunAppVersionController, SavesBackupController* backup,
                    LevelNumSaveProperty* levelNumSaveProperty);
 
 private:
     const GameCoreSettings::Levels& _levels;
-    std::function<int()> _storyLevelsCount;
 };
 
 }  // namespace OrvikCore::Game

@@ -64,6 +64,9 @@ void OrvikCoreProjectInstaller::BindAppVersion() {
     Eng::Di::Container& c = Container();
     c.Bind<LastRunAppVersionSaveProperty>().AsSingle().NonLazy().WithArguments(SaveStore());
     c.Bind<LastRunAppVersionController>().AsSingle().NonLazy();
+    // It asks for the backup controller itself, so the backup is still made before the reset.
+    if (GameCoreSettings::def().levels.resetProgressOfLoopedLevels.value())
+        c.Bind<ResetProgressOfLoopedLevelsController>().AsSingle().NonLazy();
     c.Bind<SavesBackupController>().AsSingle().NonLazy();
 }
 

@@ -25,7 +25,7 @@ protected:
         versions.Construct(&lastRun);
         SavesBackupController backup;
         backup.Construct(&versions, running.get());
-        ResetProgressOfLoopedLevelsController reset(levels, [] { return 20; });
+        ResetProgressOfLoopedLevelsController reset(levels);
         reset.Construct(&versions, &backup, &level);
         lower = versions.isLastRunAppVersionLower();
         return log.Entries();
@@ -33,7 +33,14 @@ protected:
     int SavedLevel() { return LevelNumSaveProperty(NewStore()).value(); }
     std::filesystem::path Backup() const { return File().string() + ".bak"; }
 
-    GameCoreSettings::Levels levels;
+    // Twenty story levels.
+    static GameCoreSettings::Levels StoryLevels() {
+        GameCoreSettings::Levels levels;
+        levels.storyLevelsCollection = std::make_shared<SimpleStoryLevelsCollection>(std::vector<Eng::AssetRef>(20));
+        return levels;
+    }
+
+    GameCoreSettings::Levels levels = StoryLevels();
     bool lower = false;
 };
 
@@ -91,7 +98,7 @@ TEST_F(AppVersionControllersTest, RefusalsAfterAnUpdate) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.last.message);
         SaveTest::StoreFixture::store = NewStore();
-        levels = {};
+        levels = StoryLevels();
         levels.resetProgressForAppVersion.SetRuntimeValue(c.resetForVersion);
         if (c.resetToLevel) levels.resetProgressToLevel.SetRuntimeValue(c.resetToLevel);
         Start("1.0.0");

@@ -9,11 +9,14 @@
 #include "engine/data/TypeRegistry.h"
 #include "engine/di/ContainerException.h"
 #include "engine/scene/Scene.h"
+#include "engine/services/AppInfo.h"
 #include "engine/services/PlatformServices.h"
 #include "engine/tween/Tweens.h"
 #include "game_framework/controllers/scene/RoutineRunner.h"
 #include "game_framework/facades/OCLevelFacade.h"
 #include "game_framework/fever/Fever.h"
+#include "game_framework/levels/LevelManager.h"
+#include "game_framework/levels/StoryLevelsCollection.h"
 #include "game_framework/saves/CoreSaveProperties.h"
 #include "game_framework/providers/EngineEventProvider.h"
 #include "game_framework/remoteconfig/RemoteConfigsAdaptController.h"
@@ -92,6 +95,8 @@ protected:
         ProjectContext::PreInstall.Clear();
         TestSceneInstaller::more = nullptr;
         Eng::Application::Reset();
+        Eng::AppInfo::ResetVersion();
+        LevelManager::Reset();
     }
 
     // The project context with the framework's project installer on its object.
@@ -151,6 +156,10 @@ TEST_F(FrameworkInstallersTest, ProjectContextBindings) {
         "SlowMotionController as SlowMotionController single lazy",
         "EngineEventProvider as EngineEventProvider single lazy",
     };
+    // The reset of looped levels, when switched on, comes between the version and the backup.
+    std::vector<std::string> headWithReset = head;
+    headWithReset.insert(headWithReset.begin() + 4,
+                         "ResetProgressOfLoopedLevelsController as ResetProgressOfLoopedLevelsController single eager");
     const std::vector<std::string> saveProperties = {
         "MusicEnabledSaveProperty as MusicEnabledSaveProperty single eager",
         "SoundsEnabledSaveProperty as SoundsEnabledSaveProperty single eager",
@@ -177,6 +186,14 @@ TEST_F(FrameworkInstallersTest, ProjectContextBindings) {
          join({head, {"SoftCurrencyAmountSaveProperty as SoftCurrencyAmountSaveProperty single eager"}, saveProperties,
                {"BreloPushNotificationSaveData as BreloPushNotificationSaveData single lazy",
                 "BreloPushNotificationScheduler as BreloPushNotificationScheduler single eager"}})},
+        {"reset of looped levels on",
+         [](GameCoreSettings& s) {
+             s.softCurrency.enableSoftCurrency.SetRuntimeValue(false);
+             s.pushNotifications.enableBrelo.SetRuntimeValue(false);
+             s.levels.resetProgressOfLoopedLevels.SetRuntimeValue(true);
+             LevelManager::instance();  // binds the saved level into the root container
+         },
+         join({headWithReset, saveProperties})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -188,6 +205,27 @@ TEST_F(FrameworkInstallersTest, ProjectContextBindings) {
         EXPECT_EQ(Eng::Tweens::SequencesCapacity(), 250);
         Eng::Object::DestroyImmediate(ProjectContext::Instance().sceneObject());
     }
+}
+
+TEST_F(FrameworkInstallersTest, AnUpdateIsBackedUpBeforeTheLoopedLevelsReset) {
+    auto& levels = GameCoreSettings::def().levels;
+    levels.resetProgressOfLoopedLevels.SetRuntimeValue(true);
+    levels.resetProgressForAppVersion.SetRuntimeValue("1.1.0");
+    levels.resetProgressToLevel.SetRuntimeValue(3);
+    levels.storyLevelsCollection = std::make_shared<SimpleStoryLevelsCollection>(std::vector<Eng::AssetRef>(5));
+    platform.saveStore->Save<std::string>("LastRunAppVersion", "1.0.0");
+    platform.saveStore->Save("Level", 4);
+    Eng::AppInfo::SetVersion("1.1.0");
+    LevelManager::instance();
+
+    Eng::LogCapture log;
+    Project();
+    EXPECT_EQ(log.Messages(Eng::LogType::Log),
+              (std::vector<std::string>{"Last run version is lower. Creating backup...",
+                                        "Resetting progress for looped levels...", "Resetting is done."}));
+    EXPECT_EQ(platform.saveStore->Load("Level", -1), 2);
+    Eng::SaveStore backup(Eng::SaveStoreOptions{data.path(), "SaveFile.json.bak"});
+    EXPECT_EQ(backup.Load("Level", -1), 4);
 }
 
 namespace InstallerTests {
