@@ -6,27 +6,12 @@
 #include <boost/signals2.hpp>
 #include <sigc++/sigc++.h>
 
-#include <cstdlib>
 #include <functional>
 #include <memory>
-#include <new>
 #include <vector>
 
-namespace {
-std::size_t allocations = 0;
-}
-
 // Counts allocations so each variant reports how many a dispatch makes.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* memory = std::malloc(size ? size : 1)) return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-#pragma GCC diagnostic pop
+#include "tests/support/CountingNew.h"
 
 namespace {
 
@@ -44,13 +29,14 @@ template <class Dispatch>
 void Run(benchmark::State& state, Dispatch dispatch) {
     int value = 0;
     dispatch(value);  // warm up
-    const std::size_t before = allocations;
+    const long before = TestSupport::allocationCount.load();
     for (auto _ : state) {
         dispatch(++value);
         benchmark::ClobberMemory();
     }
+    const long allocations = TestSupport::allocationCount.load() - before;
     state.counters["allocs/dispatch"] =
-        benchmark::Counter(static_cast<double>(allocations - before) / static_cast<double>(state.iterations()));
+        benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
 }
 
 void OrvikMember(benchmark::State& state) {
