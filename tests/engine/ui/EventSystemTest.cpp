@@ -11,6 +11,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "tests/engine/ui/UiTestSupport.h"
 
 namespace Eng {
 namespace {
@@ -28,20 +29,9 @@ class EventSystemTest : public ::testing::Test {
 protected:
     std::vector<std::string> log;
     Engine engine;
-    Canvas* canvas = nullptr;
+    UiTest::ScreenAndInput screen;
+    Canvas* canvas = UiTest::CreateEventSystemAndCanvas();
 
-    void SetUp() override {
-        Input::Reset();
-        Screen::SetSize(1000, 2000);
-        SceneObject::Create("EventSystem")->AddComponent<EventSystem>();
-        SceneObject* c = SceneObject::Create("Canvas");
-        c->AddComponent<RectTransform>();
-        canvas = c->AddComponent<Canvas>();
-    }
-    void TearDown() override {
-        Input::Reset();
-        Screen::Reset();
-    }
     // A full-rect element or one of the given size centred at `center` (canvas units).
     SceneObject* Element(const char* name, Transform* parent, Vector2 center, Vector2 size) {
         SceneObject* o = SceneObject::Create(name, parent);
@@ -52,12 +42,7 @@ protected:
         o->AddComponent<Recorder>()->lines = &log;
         return o;
     }
-    void Tap(Vector2 p) {
-        Input::FeedTouchDown(0, p);
-        engine.Step(0.02);
-        Input::FeedTouchUp(0, p);
-        engine.Step(0.02);
-    }
+    void Tap(Vector2 p) { UiTest::Tap(engine, p); }
 };
 
 TEST_F(EventSystemTest, TheTopmostElementUnderThePointerTakesDownUpAndClick) {

@@ -12,6 +12,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "tests/engine/ui/UiTestSupport.h"
 
 namespace Eng {
 namespace {
@@ -21,18 +22,13 @@ namespace {
 class ScrollRectTest : public ::testing::Test {
 protected:
     Engine engine;
+    UiTest::ScreenAndInput screen;
     ScrollRect* scroll = nullptr;
     RectTransform* content = nullptr;
     std::vector<Vector2> heard;
 
     void SetUp() override {
-        Input::Reset();
-        Screen::SetSize(1000, 2000);
-        SceneObject::Create("EventSystem")->AddComponent<EventSystem>();
-        SceneObject* c = SceneObject::Create("Canvas");
-        c->AddComponent<RectTransform>();
-        c->AddComponent<Canvas>();
-        SceneObject* view = SceneObject::Create("Scroll", c->transform());
+        SceneObject* view = SceneObject::Create("Scroll", UiTest::CreateEventSystemAndCanvas()->transform());
         view->AddComponent<RectTransform>()->SetSizeDelta({400, 400});
         view->AddComponent<Image>();
         SceneObject* list = SceneObject::Create("Content", view->transform());
@@ -46,10 +42,6 @@ protected:
         scroll->content = content;
         scroll->horizontal = false;
         scroll->onValueChanged.AddListener([this](Vector2 v) { heard.push_back(v); });
-    }
-    void TearDown() override {
-        Input::Reset();
-        Screen::Reset();
     }
     void Drag(float fromY, float toY) {
         Input::FeedTouchDown(0, {500, fromY});

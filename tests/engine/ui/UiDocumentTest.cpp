@@ -18,6 +18,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
 #include "tests/engine/data/DataTestSupport.h"
+#include "tests/engine/ui/UiTestSupport.h"
 
 namespace {
 
@@ -27,20 +28,8 @@ using DataTest::ComponentAt;
 
 class UiDocumentTest : public DataTest::EngineAssetsFixture {
 protected:
-    UiDocumentTest() {
-        Input::Reset();
-        Screen::SetSize(1000, 2000);
-    }
-    ~UiDocumentTest() override {
-        Input::Reset();
-        Screen::Reset();
-    }
-    void Tap(Vector2 p) {
-        Input::FeedTouchDown(0, p);
-        engine.Step(0.02);
-        Input::FeedTouchUp(0, p);
-        engine.Step(0.02);
-    }
+    UiTest::ScreenAndInput screen;
+    void Tap(Vector2 p) { UiTest::Tap(engine, p); }
 };
 
 // Every UI component with designer values; a world-space canvas, so waking drives nothing the

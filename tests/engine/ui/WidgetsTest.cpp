@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
+#include "tests/engine/ui/UiTestSupport.h"
 
 namespace Eng {
 namespace {
@@ -19,20 +20,9 @@ namespace {
 class WidgetsTest : public ::testing::Test {
 protected:
     Engine engine;
-    Canvas* canvas = nullptr;
+    UiTest::ScreenAndInput screen;
+    Canvas* canvas = UiTest::CreateEventSystemAndCanvas();
 
-    void SetUp() override {
-        Input::Reset();
-        Screen::SetSize(1000, 2000);
-        SceneObject::Create("EventSystem")->AddComponent<EventSystem>();
-        SceneObject* c = SceneObject::Create("Canvas");
-        c->AddComponent<RectTransform>();
-        canvas = c->AddComponent<Canvas>();
-    }
-    void TearDown() override {
-        Input::Reset();
-        Screen::Reset();
-    }
     // An image of `size` centred on the screen's centre.
     SceneObject* Element(const char* name, Transform* parent, Vector2 size) {
         SceneObject* o = SceneObject::Create(name, parent);
@@ -40,12 +30,7 @@ protected:
         o->AddComponent<Image>();
         return o;
     }
-    void Tap(Vector2 p = {500, 1000}) {
-        Input::FeedTouchDown(0, p);
-        engine.Step(0.02);
-        Input::FeedTouchUp(0, p);
-        engine.Step(0.02);
-    }
+    void Tap(Vector2 p = {500, 1000}) { UiTest::Tap(engine, p); }
 };
 
 TEST_F(WidgetsTest, AButtonClicksOnlyWhileItAndItsGroupsAllowIt) {
