@@ -1,0 +1,76 @@
+#include "engine/camera/VirtualCamera.h"
+
+#include <algorithm>
+
+#include "engine/camera/CameraFraming.h"
+#include "engine/camera/CameraNoise.h"
+#include "engine/data/TypeRegistry.h"
+#include "engine/scene/Transform.h"
+
+namespace Eng {
+namespace {
+
+std::vector<VirtualCamera*>& Cameras() {
+    static std::vector<VirtualCamera*> cameras;
+    return cameras;
+}
+
+}  // namespace
+
+ENG_REGISTER_TYPE(VirtualCamera);
+
+void VirtualCamera::Fields(FieldVisitor& v) {
+    Behaviour::Fields(v);
+    v.Field("priority", priority);
+    v.Field("follow", follow);
+    v.Field("lookAt", lookAt);
+    v.Field("lens", lens);
+}
+
+const std::vector<VirtualCamera*>& VirtualCamera::allCameras() { return Cameras(); }
+
+VirtualCamera* VirtualCamera::HighestPriority() {
+    VirtualCamera* best = nullptr;
+    // Later entries were enabled later and win ties.
+    for (VirtualCamera* c : Cameras()) {
+        if (!best || c->priority >= best->priority) best = c;
+    }
+    return best;
+}
+
+void VirtualCamera::OnEnable() {
+    Cameras().push_back(this);
+    ResetDamping();
+    // Until its first update the camera stands where its object is.
+    _state = {transform()->position(), transform()->rotation(), lens};
+}
+
+void VirtualCamera::OnDisable() { std::erase(Cameras(), this); }
+
+const CameraState& VirtualCamera::UpdateState(float dt) {
+    const Transform* own = transform();
+    Vector3 position = own->position();
+    Quaternion rotation = own->rotation();
+
+    const CameraFraming* framing = GetComponent<CameraFraming>();
+    if (const Transform* target = follow.Get(); target && framing && framing->isActiveAndEnabled()) {
+        const Vector3 desired = framing->DesiredPosition(target->position(), own->forward());
+        position = _hasBodyPosition ? framing->Damp(_bodyPosition, desired, dt) : desired;
+    }
+    _bodyPosition = position;
+    _hasBodyPosition = true;
+
+    if (const Transform* target = lookAt.Get()) {
+        const Vector3 toTarget = target->position() - position;
+        if (toTarget.sqrMagnitude() > 1e-10f) rotation = Quaternion::LookRotation(toTarget);
+    }
+
+    _state = {position, rotation, lens};
+    if (CameraNoise* noise = GetComponent<CameraNoise>(); noise && noise->isActiveAndEnabled()) {
+        noise->Advance(dt);
+        noise->Apply(_state);
+    }
+    return _state;
+}
+
+}  // namespace Eng

@@ -1,0 +1,254 @@
+#include "engine/camera/CameraBrain.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/camera/Camera.h"
+#include "engine/camera/CameraFraming.h"
+#include "engine/camera/VirtualCamera.h"
+#include "engine/core/Engine.h"
+#include "engine/math/Quaternion.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/time/Time.h"
+
+namespace Eng {
+namespace {
+
+void ExpectNear(const Vector3& a, const Vector3& b, float eps = 1e-3f) {
+    EXPECT_NEAR(a.x, b.x, eps);
+    EXPECT_NEAR(a.y, b.y, eps);
+    EXPECT_NEAR(a.z, b.z, eps);
+}
+
+// A real camera with a brain, and virtual cameras made on demand; frames of 0.1 s.
+class CameraBrainTest : public ::testing::Test {
+protected:
+    Engine engine;
+    Camera* camera = nullptr;
+    CameraBrain* brain = nullptr;
+
+    void SetUp() override {
+        SceneObject* o = SceneObject::Create("Main Camera");
+        camera = o->AddComponent<Camera>();
+        brain = o->AddComponent<CameraBrain>();
+        brain->defaultBlend = {Ease::Linear, 0.0f};
+    }
+    VirtualCamera* Make(const char* name, const Vector3& position, int priority = 10, float fov = 60.0f,
+                        float yaw = 0.0f) {
+        SceneObject* o = SceneObject::Create(name);
+        o->transform()->SetPositionAndRotation(position, Quaternion::Euler(0, yaw, 0));
+        auto* v = o->AddComponent<VirtualCamera>();
+        v->priority = priority;
+        v->lens.fieldOfView = fov;
+        return v;
+    }
+    void Frames(int n, double dt = 0.1) {
+        for (int i = 0; i < n; ++i) engine.Step(dt);
+    }
+    Vector3 seen() const { return camera->transform()->position(); }
+};
+
+TEST_F(CameraBrainTest, TheHighestPriorityEnabledCameraIsLiveAndTheLastEnabledWinsTies) {
+    VirtualCamera* a = Make("A", {1, 0, 0});
+    VirtualCamera* b = Make("B", {2, 0, 0}, 20);
+    Frames(1);
+    EXPECT_EQ(brain->activeVirtualCamera(), b);
+    ExpectNear(seen(), {2, 0, 0});
+
+    b->SetEnabled(false);
+    Frames(1);
+    EXPECT_EQ(brain->activeVirtualCamera(), a);
+
+    VirtualCamera* c = Make("C", {3, 0, 0});  // as high as A, enabled after it
+    Frames(1);
+    EXPECT_EQ(brain->activeVirtualCamera(), c);
+
+    a->sceneObject()->SetActive(false);
+    a->sceneObject()->SetActive(true);  // enabled again: now the latest of the two
+    Frames(1);
+    EXPECT_EQ(brain->activeVirtualCamera(), a);
+
+    c->priority = 11;  // priorities are read at every update
+    Frames(1);
+    EXPECT_EQ(brain->activeVirtualCamera(), c);
+    ExpectNear(seen(), {3, 0, 0});
+
+    // Without any live camera the real camera stays where it was.
+    a->SetEnabled(false);
+    c->SetEnabled(false);
+    Frames(1);
+    EXPECT_EQ(brain->activeVirtualCamera(), nullptr);
+    ExpectNear(seen(), {3, 0, 0});
+}
+
+TEST_F(CameraBrainTest, ABlendTimeOfZeroCutsToTheNewCameraInTheSameFrame) {
+    Make("A", {0, 0, 0}, 10, 40);
+    Frames(2);
+    VirtualCamera* b = Make("B", {10, 0, 0}, 10, 80, 90);
+    Frames(1);
+    ExpectNear(seen(), {10, 0, 0});
+    EXPECT_FLOAT_EQ(camera->fieldOfView, 80);
+    EXPECT_EQ(camera->transform()->rotation(), b->transform()->rotation());
+    EXPECT_FALSE(brain->IsBlending());
+    EXPECT_EQ(brain->activeBlend(), nullptr);
+}
+
+TEST_F(CameraBrainTest, ABlendMovesPoseAndLensAlongItsEaseAndEndsOnTheNewCamera) {
+    brain->defaultBlend = {Ease::InQuad, 1.0f};
+    VirtualCamera* a = Make("A", {0, 0, 0}, 10, 40);
+    Frames(1);
+    VirtualCamera* b = Make("B", {10, 0, 0}, 10, 80, 90);
+    Frames(1);  // the switch: the blend starts where A is
+    ExpectNear(seen(), {0, 0, 0});
+    ASSERT_TRUE(brain->IsBlending());
+    EXPECT_EQ(brain->activeBlend()->camA(), a);
+    EXPECT_EQ(brain->activeBlend()->camB(), b);
+    EXPECT_FLOAT_EQ(brain->activeBlend()->duration(), 1.0f);
+    EXPECT_TRUE(brain->IsLive(a));
+    EXPECT_TRUE(brain->IsLive(b));
+
+    Frames(5);  // halfway in time, a quarter of the way on the in-quad curve
+    EXPECT_NEAR(brain->activeBlend()->timeInBlend(), 0.5f, 1e-4f);
+    ExpectNear(seen(), {2.5f, 0, 0});
+    EXPECT_NEAR(camera->fieldOfView, 50.0f, 1e-3f);
+    EXPECT_NEAR(camera->transform()->eulerAngles().y, 22.5f, 1e-2f);
+
+    Frames(5);
+    EXPECT_FALSE(brain->IsBlending());
+    EXPECT_FALSE(brain->IsLive(a));
+    ExpectNear(seen(), {10, 0, 0});
+    EXPECT_FLOAT_EQ(camera->fieldOfView, 80);
+}
+
+TEST_F(CameraBrainTest, AnInterruptedBlendGoesOnFromThePoseItReached) {
+    brain->defaultBlend = {Ease::Linear, 1.0f};
+    Make("A", {0, 0, 0});
+    Frames(1);
+    VirtualCamera* b = Make("B", {10, 0, 0});
+    Frames(6);
+    ExpectNear(seen(), {5, 0, 0});
+
+    b->SetEnabled(false);
+    Make("C", {25, 0, 0});
+    Frames(1);  // no jump at the switch
+    ExpectNear(seen(), {5, 0, 0});
+    EXPECT_EQ(brain->activeBlend()->camA(), b);
+    Frames(5);
+    ExpectNear(seen(), {15, 0, 0});
+}
+
+TEST_F(CameraBrainTest, TheActivationEventCarriesIncomingThenOutgoingOncePerSwitch) {
+    brain->defaultBlend = {Ease::Linear, 0.5f};
+    std::vector<std::pair<std::string, std::string>> heard;
+    std::vector<float> blendSeen;
+    auto nameOf = [](VirtualCamera* c) { return c ? c->name() : std::string("null"); };
+    brain->cameraActivatedEvent.AddListener([&](VirtualCamera* in, VirtualCamera* out) {
+        heard.emplace_back(nameOf(in), nameOf(out));
+        // The blend is set up before the event, so listeners can wait for its end.
+        blendSeen.push_back(brain->activeBlend() ? brain->activeBlend()->duration() : 0.0f);
+    });
+
+    VirtualCamera* a = Make("A", {0, 0, 0});
+    Frames(2);
+    VirtualCamera* b = Make("B", {1, 0, 0});
+    Frames(2);
+    b->sceneObject()->SetActive(false);
+    Frames(10);
+    (void)a;
+
+    const std::vector<std::pair<std::string, std::string>> expected = {{"A", "null"}, {"B", "A"}, {"A", "B"}};
+    EXPECT_EQ(heard, expected);
+    // The first camera is a cut; the others blend.
+    EXPECT_EQ(blendSeen, (std::vector<float>{0.0f, 0.5f, 0.5f}));
+}
+
+// Reads the real camera's x after the behaviours' Update, before their LateUpdate.
+class TickProbe : public EngineSystem {
+public:
+    Camera* camera = nullptr;
+    float seenAtTick = 0.0f;
+    void Tick() override { seenAtTick = camera->transform()->position().x; }
+};
+
+TEST_F(CameraBrainTest, TheBrainMovesTheCameraInThePassItIsGiven) {
+    struct Case {
+        BrainUpdateMethod method;
+        double frame;
+        float atTick;   // where the camera is after the Update pass
+        float atEnd;    // and after the whole frame
+    };
+    const Case cases[] = {
+        {BrainUpdateMethod::Update, 0.1, 10, 10},
+        {BrainUpdateMethod::LateUpdate, 0.1, 0, 10},
+        {BrainUpdateMethod::FixedUpdate, 0.02, 10, 10},  // one physics step in the frame
+        {BrainUpdateMethod::FixedUpdate, 0.01, 0, 0},    // none yet
+    };
+    TickProbe probe;
+    probe.camera = camera;
+    engine.AddSystem(probe);
+    VirtualCamera* a = Make("A", {0, 0, 0});
+    VirtualCamera* b = Make("B", {10, 0, 0});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.method));
+        brain->updateMethod = BrainUpdateMethod::LateUpdate;
+        b->SetEnabled(false);
+        Frames(1);
+        ASSERT_EQ(brain->activeVirtualCamera(), a);
+        brain->updateMethod = c.method;
+        b->SetEnabled(true);
+        Frames(1, c.frame);
+        EXPECT_FLOAT_EQ(probe.seenAtTick, c.atTick);
+        EXPECT_FLOAT_EQ(seen().x, c.atEnd);
+    }
+}
+
+TEST_F(CameraBrainTest, BlendsRunOnGameTimeUnlessTheBrainIgnoresTheTimeScale) {
+    brain->defaultBlend = {Ease::Linear, 1.0f};
+    Make("A", {0, 0, 0});
+    Frames(1);
+    VirtualCamera* b = Make("B", {10, 0, 0});
+    Frames(1);
+    Time::SetTimeScale(0.5f);
+    Frames(4);
+    ExpectNear(seen(), {2, 0, 0});
+
+    Time::SetTimeScale(0.0f);  // paused: the blend waits
+    Frames(4);
+    ExpectNear(seen(), {2, 0, 0});
+    brain->ignoreTimeScale = true;  // unless it runs in real time
+    Frames(4);
+    ExpectNear(seen(), {6, 0, 0});
+    (void)b;
+}
+
+TEST_F(CameraBrainTest, AFollowingCameraStandsBackAlongItsViewAndDampingClosesTheGap) {
+    SceneObject* target = SceneObject::Create("Target");
+    target->transform()->SetPosition({3, 0, 4});
+    VirtualCamera* v = Make("Follower", {0, 0, 0});
+    v->transform()->SetRotation(Quaternion::Euler(90, 0, 0));  // looking straight down
+    v->follow = target->transform();
+    auto* framing = v->sceneObject()->AddComponent<CameraFraming>();
+    framing->cameraDistance = 10;
+    framing->trackedObjectOffset = {0, 1, 0};
+    Frames(1);
+    ExpectNear(seen(), {3, 11, 4});
+
+    // 99 % of a jump is made up within the damping time.
+    framing->damping = 1.0f;
+    target->transform()->SetPosition({13, 0, 4});
+    Frames(10);
+    ExpectNear(seen(), {12.9f, 11, 4}, 2e-3f);
+
+    // Looking at a target turns the camera towards it.
+    SceneObject* sight = SceneObject::Create("Sight");
+    sight->transform()->SetPosition({12.9f, 11, 14});
+    v->lookAt = sight->transform();
+    Frames(1);
+    ExpectNear(camera->transform()->forward(), Vector3::forward, 2e-2f);
+}
+
+}  // namespace
+}  // namespace Eng
