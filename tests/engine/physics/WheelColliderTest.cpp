@@ -9,6 +9,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/SceneObject.h"
+#include "tests/engine/data/DataTestSupport.h"
 
 namespace Eng {
 namespace {
@@ -123,6 +124,28 @@ TEST_F(WheelColliderTest, SteeredFrontWheelsTurnTheCarTheWayTheyPoint) {
     ASSERT_TRUE(wheels[0]->GetGroundHit(hit));
     const Vector3 wheelHeading = Quaternion::AngleAxis(20, car->transform()->up()) * heading;
     EXPECT_NEAR(Vector3::Dot(hit.forwardDir, wheelHeading), 1.0f, 1e-3f);
+}
+
+class WheelColliderDocumentTest : public DataTest::EngineAssetsFixture {};
+
+TEST_F(WheelColliderDocumentTest, AWheelKeepsItsSuspensionAndGripWhenLoadedAndCloned) {
+    Write("templates/Cart", R"({"objects": [{"name": "Cart", "components": [{"type": "Rigidbody"}], "children": [
+        {"name": "Wheel", "components": [{"type": "WheelCollider", "fields": {
+            "center": [0, 0.1, 0], "radius": 0.35, "suspensionDistance": 0.2, "forwardFriction": 0.8,
+            "sidewaysFriction": 1.2,
+            "suspensionSpring": {"spring": 20000, "damper": 3000, "targetPosition": 0.25}}}]}]}]})");
+    DataTest::ExpectLoadedAndCloned("templates/Cart", {
+        DataTest::Check<WheelCollider>("Wheel", [](WheelCollider& w, SceneObject&) {
+            EXPECT_EQ(w.center, Vector3(0, 0.1f, 0));
+            EXPECT_FLOAT_EQ(w.radius, 0.35f);
+            EXPECT_FLOAT_EQ(w.suspensionDistance, 0.2f);
+            EXPECT_FLOAT_EQ(w.forwardFriction, 0.8f);
+            EXPECT_FLOAT_EQ(w.sidewaysFriction, 1.2f);
+            EXPECT_FLOAT_EQ(w.suspensionSpring.spring, 20000);
+            EXPECT_FLOAT_EQ(w.suspensionSpring.damper, 3000);
+            EXPECT_FLOAT_EQ(w.suspensionSpring.targetPosition, 0.25f);
+        }),
+    });
 }
 
 }  // namespace
