@@ -33,7 +33,8 @@ public:
 
     BrainUpdateMethod updateMethod = BrainUpdateMethod::LateUpdate;
     CameraBlendDefinition defaultBlend;
-    // Blends, damping and noise run in real time: a camera shot still plays while the game is paused.
+    // Blends, damping and noise run in real time: a camera shot still plays while the game is
+    // paused (unless the brain updates with the physics steps, which pause too).
     bool ignoreTimeScale = false;
     // (incoming, outgoing); raised by the update that noticed the switch, after it set up the blend.
     UIEvent<VirtualCamera*, VirtualCamera*> cameraActivatedEvent;

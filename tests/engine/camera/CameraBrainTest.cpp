@@ -13,15 +13,12 @@
 #include "engine/math/Quaternion.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
+#include "tests/support/VectorExpect.h"
 
 namespace Eng {
 namespace {
 
-void ExpectNear(const Vector3& a, const Vector3& b, float eps = 1e-3f) {
-    EXPECT_NEAR(a.x, b.x, eps);
-    EXPECT_NEAR(a.y, b.y, eps);
-    EXPECT_NEAR(a.z, b.z, eps);
-}
+using TestSupport::ExpectNear;
 
 // A real camera with a brain, and virtual cameras made on demand; frames of 0.1 s.
 class CameraBrainTest : public ::testing::Test {

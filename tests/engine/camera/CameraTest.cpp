@@ -8,15 +8,12 @@
 #include "engine/core/Engine.h"
 #include "engine/math/Quaternion.h"
 #include "engine/scene/SceneObject.h"
+#include "tests/support/VectorExpect.h"
 
 namespace Eng {
 namespace {
 
-void ExpectNear(const Vector3& a, const Vector3& b, float eps = 1e-3f) {
-    EXPECT_NEAR(a.x, b.x, eps);
-    EXPECT_NEAR(a.y, b.y, eps);
-    EXPECT_NEAR(a.z, b.z, eps);
-}
+using TestSupport::ExpectNear;
 
 // A 1000 x 2000 portrait screen; the camera stands at (0, 0, -10) looking along +z.
 class CameraTest : public ::testing::Test {
