@@ -79,6 +79,7 @@ void Dravokit::ShowRewardedVideo(std::string_view placementName) { Kit().ShowRew
 
 void Dravokit::LevelStarted(std::string_view stageId) { Kit().LevelStarted(stageId); }
 void Dravokit::LevelCompleted() { Kit().LevelCompleted(); }
+void Dravokit::LevelFailed() { Kit().LevelFailed(); }
 void Dravokit::TutorialStepStarted(std::string_view tutorialStep) { Kit().TutorialStepStarted(tutorialStep); }
 void Dravokit::TutorialStepCompleted() { Kit().TutorialStepCompleted(); }
 void Dravokit::SuggestedRewardedAd(std::string_view placementName) { Kit().SuggestedRewardedAd(placementName); }

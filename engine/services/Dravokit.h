@@ -61,6 +61,7 @@ public:
     // ---- analytics ----
     static void LevelStarted(std::string_view stageId);
     static void LevelCompleted();
+    static void LevelFailed();
     static void TutorialStepStarted(std::string_view tutorialStep);
     static void TutorialStepCompleted();
     static void SuggestedRewardedAd(std::string_view placementName);

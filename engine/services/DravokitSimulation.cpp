@@ -254,6 +254,7 @@ void DravokitSimulation::Write(std::string_view event, nlohmann::json fields) {
 
 void DravokitSimulation::LevelStarted(std::string_view stageId) { Write("levelStarted", {{"stage", stageId}}); }
 void DravokitSimulation::LevelCompleted() { Write("levelCompleted"); }
+void DravokitSimulation::LevelFailed() { Write("levelFailed"); }
 void DravokitSimulation::TutorialStepStarted(std::string_view step) { Write("tutorialStepStarted", {{"step", step}}); }
 void DravokitSimulation::TutorialStepCompleted() { Write("tutorialStepCompleted"); }
 void DravokitSimulation::SuggestedRewardedAd(std::string_view placement) {

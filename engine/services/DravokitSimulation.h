@@ -53,6 +53,7 @@ public:
 
     void LevelStarted(std::string_view stageId);
     void LevelCompleted();
+    void LevelFailed();
     void TutorialStepStarted(std::string_view step);
     void TutorialStepCompleted();
     void SuggestedRewardedAd(std::string_view placement);

@@ -45,6 +45,7 @@ TEST_F(AnalyticsTest, TheKitsAnalyticsCallsBecomeOneEventEach) {
     engine.Step(0.5);
     Eng::Dravokit::LevelStarted("stage-2");
     Eng::Dravokit::LevelCompleted();
+    Eng::Dravokit::LevelFailed();
     Eng::Dravokit::TutorialStepStarted("Detectives.Step 1");
     Eng::Dravokit::TutorialStepCompleted();
     Eng::Dravokit::SuggestedRewardedAd("Upgrade speed");
@@ -52,6 +53,7 @@ TEST_F(AnalyticsTest, TheKitsAnalyticsCallsBecomeOneEventEach) {
               (std::vector<json>{
                   {{"service", "Dravokit"}, {"event", "levelStarted"}, {"stage", "stage-2"}},
                   {{"service", "Dravokit"}, {"event", "levelCompleted"}},
+                  {{"service", "Dravokit"}, {"event", "levelFailed"}},
                   {{"service", "Dravokit"}, {"event", "tutorialStepStarted"}, {"step", "Detectives.Step 1"}},
                   {{"service", "Dravokit"}, {"event", "tutorialStepCompleted"}},
                   {{"service", "Dravokit"}, {"event", "rewardedAdSuggested"}, {"placement", "Upgrade speed"}},
