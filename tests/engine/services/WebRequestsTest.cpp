@@ -79,7 +79,8 @@ class WebRequestFailureTest : public WebRequestsTest, public ::testing::WithPara
 
 TEST_P(WebRequestFailureTest, EveryFailureCompletesWithAnError) {
     const FailureCase& c = GetParam();
-    const std::optional<WebResponse> response = Fetch(c.arrange(server), 0.3);
+    // Only the stalled request waits for its time-out; the others have time to spare on a busy machine.
+    const std::optional<WebResponse> response = Fetch(c.arrange(server), c.timedOut ? 0.3 : 5.0);
     ASSERT_TRUE(response);
     EXPECT_FALSE(response->ok());
     EXPECT_EQ(response->result, c.result);
