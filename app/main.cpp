@@ -37,6 +37,7 @@ void Usage(std::ostream& out) {
            "  --seconds N      game seconds to simulate, N > 0 (default 5)\n"
            "  --data-dir PATH  folder of the save file (default: $PRECINCT_DATA_DIR, else\n"
            "                   $XDG_DATA_HOME/precinct, else ~/.local/share/precinct)\n"
+           "  --mobile         act as a mobile build: the ads run on the simulated kit\n"
            "  --help           this text\n";
 }
 
@@ -89,9 +90,22 @@ std::optional<Options> Parse(int argc, char** argv, bool& help) {
     return options;
 }
 
+// "--mobile" wherever it stands; it is taken out, so the parsing above never sees it.
+bool TakeMobileOption(int& argc, char** argv) {
+    bool found = false;
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        if (std::string_view(argv[i]) == "--mobile") found = true;
+        else argv[kept++] = argv[i];
+    }
+    argc = kept;
+    return found;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    const bool mobile = TakeMobileOption(argc, argv);
     bool help = false;
     const std::optional<Options> options = Parse(argc, argv, help);
     if (help) {
@@ -106,6 +120,8 @@ int main(int argc, char** argv) {
     Eng::Debug::Log(std::string("Precinct ") + Eng::kBuildVersion);
     GameCore::GameScene::StartupOptions startup;
     startup.dataFolder = Eng::DataFolder::Resolve(options->dataDir);
+    startup.mobile = mobile;
+    startup.writeAnalytics = true;
     GameCore::GameScene::GameStartup game(startup);
 
     // One touch in the middle of the screen a moment after the first level is ready.

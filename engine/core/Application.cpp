@@ -6,6 +6,7 @@ struct State {
     bool quit = false;
     int exitCode = 0;
     int targetFrameRate = -1;
+    bool mobile = false;
     std::vector<std::string> urls;
 };
 State& S() {
@@ -24,6 +25,8 @@ void Application::OpenURL(std::string_view url) { S().urls.emplace_back(url); }
 const std::vector<std::string>& Application::openedUrls() { return S().urls; }
 int Application::targetFrameRate() { return S().targetFrameRate; }
 void Application::SetTargetFrameRate(int framesPerSecond) { S().targetFrameRate = framesPerSecond; }
+bool Application::isMobilePlatform() { return S().mobile; }
+void Application::SetMobilePlatform(bool mobile) { S().mobile = mobile; }
 void Application::Reset() { S() = State{}; }
 
 }  // namespace Eng

@@ -18,6 +18,10 @@ public:
     // The frame rate the host loop aims for; -1 (the default) leaves it to the host.
     static int targetFrameRate();
     static void SetTargetFrameRate(int framesPerSecond);
+    // Whether the program acts as a mobile build: the start-up sets it from the mediation kit's
+    // settings or the command line; off on the desktop.
+    static bool isMobilePlatform();
+    static void SetMobilePlatform(bool mobile);
     static void Reset();
 };
 

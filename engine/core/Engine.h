@@ -49,7 +49,7 @@ private:
 //
 // Engine::Step(realDeltaTime) runs one frame, in this order:
 //   1. clocks advance: unscaled time by realDeltaTime, game time by realDeltaTime × time scale
-//   2. systems: BeforeUpdate (input)
+//   2. systems: BeforeUpdate (input, finished web requests)
 //   3. Start of behaviours enabled since the last frame
 //   4. fixed steps, as many as the accumulated game time holds (none at time scale 0, at most
 //      maxFixedStepsPerFrame; the excess is dropped): behaviours' FixedUpdate, then systems'

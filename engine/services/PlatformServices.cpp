@@ -23,6 +23,7 @@ void PlatformServices::BindTo(Di::Container& container) const {
     BindShared(container, notifications);
     BindShared(container, clock);
     BindShared(container, haptics);
+    BindShared(container, webRequests);
 }
 
 }  // namespace Eng

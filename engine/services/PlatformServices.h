@@ -6,6 +6,7 @@
 #include "engine/services/LocalNotifications.h"
 #include "engine/services/RemoteConfig.h"
 #include "engine/services/SaveStore.h"
+#include "engine/services/WebRequests.h"
 
 #include <memory>
 
@@ -19,6 +20,7 @@ struct PlatformServices {
     std::shared_ptr<ILocalNotifications> notifications;
     std::shared_ptr<IClock> clock;
     std::shared_ptr<IHaptics> haptics;
+    std::shared_ptr<IWebRequests> webRequests;
 
     // Each service that is set, under its interface. The save store is also bound as the shared
     // pointer that save values keep, so it outlives every one of them.

@@ -1,15 +1,19 @@
 #include "game_content/startup/GameStartup.h"
 
+#include "engine/core/Application.h"
 #include "engine/data/Assets.h"
 #include "engine/di/Context.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/services/AnalyticsSink.h"
 #include "engine/services/Clock.h"
 #include "engine/services/Dravokit.h"
+#include "engine/services/GameAnalytics.h"
 #include "engine/services/Haptics.h"
 #include "engine/services/LocalNotifications.h"
 #include "engine/services/MainThreadPost.h"
 #include "engine/services/RemoteConfig.h"
 #include "engine/services/SaveStore.h"
+#include "engine/services/WebRequests.h"
 #include "game_framework/installers/PreProjectContext.h"
 #include "game_framework/levels/LevelManager.h"
 
@@ -24,11 +28,21 @@ GameStartup::GameStartup(StartupOptions options) : _engine(std::make_unique<Eng:
     _platform.notifications = std::make_shared<Eng::LocalNotificationsStandIn>(options.dataFolder);
     _platform.clock = std::make_shared<Eng::SystemClock>();
     _platform.haptics = std::make_shared<Eng::HapticsStandIn>();
+    _platform.webRequests = std::make_shared<Eng::WebRequests>(*_engine);
     _platform.BindTo(Eng::Di::StaticContext::Container());
 
     Eng::Di::ProjectContext::SetResourcePath(kProjectContextResource);
     OrvikCore::Game::PreProjectContext::OnBeforeFirstSceneLoad();
-    Eng::Dravokit::Initialize(options.kitReadyAfter);
+    const Eng::DravokitSettings kit = Eng::DravokitSettings::FromResources();
+    Eng::Dravokit::Configure(kit);
+    Eng::Application::SetMobilePlatform(options.mobile || kit.mobile);
+    if (options.writeAnalytics) {
+        auto sink = std::make_shared<Eng::AnalyticsFileSink>(options.dataFolder / Eng::AnalyticsFileSink::kFileName);
+        Eng::Dravokit::SetAnalyticsSink(sink);
+        Eng::GameAnalytics::SetSink(sink);
+    }
+    if (options.kitReadyAfter) Eng::Dravokit::Initialize(*options.kitReadyAfter);
+    else Eng::Dravokit::Initialize();
     Eng::SceneManager::LoadScene(kLoadingScene, Eng::LoadSceneMode::Single);
 }
 
@@ -40,6 +54,8 @@ GameStartup::~GameStartup() {
     Eng::Di::ProjectContext::SetResourcePath({});
     Eng::Di::ProjectContext::PreInstall.Clear();
     Eng::Dravokit::Reset();
+    Eng::GameAnalytics::Reset();
+    Eng::Application::SetMobilePlatform(false);
 }
 
 }  // namespace GameCore::GameScene

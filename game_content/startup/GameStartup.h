@@ -5,18 +5,24 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 namespace GameCore::GameScene {
 
 struct StartupOptions {
     // The player's files: the save file, notifications, remote-value overrides.
     std::filesystem::path dataFolder;
-    // Real seconds the mediation kit takes to report that it is ready.
-    double kitReadyAfter = 0.2;
+    // Real seconds the mediation kit takes to report that it is ready; none: its settings' value.
+    std::optional<double> kitReadyAfter;
+    // Act as a mobile build whatever the mediation kit's settings say.
+    bool mobile = false;
+    // Append the analytics events to the data folder's analytics file (the program does; tests
+    // leave it off, so they write nothing).
+    bool writeAnalytics = false;
 };
 
 // The game brought up the way the platform starts it: a fresh engine, the platform services in the
-// root container, the start-up hooks, the mediation kit starting, and the loading scene, which
+// root container, the start-up hooks, the mediation kit set up from its settings and starting, and the loading scene, which
 // takes it from there. Everything process-wide it set up ends with it.
 class GameStartup {
 public:

@@ -58,4 +58,14 @@ TEST(CommandLineTest, HeadlessRunBootsIntoPlayAndSavesIntoTheDataFolder) {
     EXPECT_TRUE(std::filesystem::exists(data.path() / "SaveFile.json"));
 }
 
+TEST(CommandLineTest, MobileRunsTheSameGameAsAMobileBuildWhereverTheOptionStands) {
+    TestSupport::TempDir data;
+    for (const std::string args : {"--mobile --headless --seconds 1 --data-dir ", "--seconds 1 --mobile --data-dir "}) {
+        const Outcome run = Precinct(args + data.path().string());
+        EXPECT_EQ(run.status, 0) << args << "\n" << run.output;
+        EXPECT_NE(run.output.find("[Level] Starting level: <b>1</b>"), std::string::npos) << args;
+    }
+    EXPECT_NE(Precinct("--help").output.find("--mobile"), std::string::npos);
+}
+
 }  // namespace

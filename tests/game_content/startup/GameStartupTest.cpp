@@ -3,16 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/camera/Screen.h"
+#include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/di/Context.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/services/AnalyticsSink.h"
+#include "engine/services/Dravokit.h"
 #include "engine/time/Time.h"
 #include "engine/ui/EventSystem.h"
 #include "game_framework/levels/Level.h"
@@ -87,9 +91,11 @@ protected:
         const std::vector<std::string> all = log.AllMessages();
         return {all.begin() + static_cast<long>(std::min(from, all.size())), all.end()};
     }
-    void Boot() {
+    void Boot(bool mobile = false, bool writeAnalytics = false) {
         GameCore::GameScene::StartupOptions options;
         options.dataFolder = data.path();
+        options.mobile = mobile;
+        options.writeAnalytics = writeAnalytics;
         game = std::make_unique<GameStartup>(options);
     }
 
@@ -168,6 +174,26 @@ TEST_F(GameStartupTest, FiftyRestartsLeaveObjectsHubsAndMemoryFlat) {
     EXPECT_EQ(hubs, 1u);
     EXPECT_LE(TestSupport::LiveHeap() - heap, 0) << "live heap grew over fifty restarts";
     Eng::Debug::SetConsoleEnabled(true);
+}
+
+TEST_F(GameStartupTest, TheProgramActsAsAMobileBuildAndWritesAnalyticsOnlyWhenAsked) {
+    const auto analytics = data.path() / Eng::AnalyticsFileSink::kFileName;
+    Boot();
+    EXPECT_FALSE(Eng::Application::isMobilePlatform());  // the asset's switch is off
+    ASSERT_TRUE(StepUntil(Eng::Dravokit::IsInitialized));
+    Eng::Dravokit::LevelStarted("a");
+    EXPECT_FALSE(std::filesystem::exists(analytics));
+    game.reset();
+
+    Boot(true, true);
+    EXPECT_TRUE(Eng::Application::isMobilePlatform());
+    Eng::Dravokit::LevelStarted("b");
+    std::ifstream in(analytics);
+    std::string line;
+    ASSERT_TRUE(std::getline(in, line));
+    EXPECT_NE(line.find(R"("stage":"b")"), std::string::npos) << line;
+    game.reset();
+    EXPECT_FALSE(Eng::Application::isMobilePlatform());
 }
 
 }  // namespace
