@@ -56,7 +56,7 @@ private:
 //      FixedStep (physics, kernels' FixedTick) in system order
 //   5. Start of behaviours enabled during the fixed steps
 //   6. behaviours' Update
-//   7. systems: Tick (kernels' Tick)
+//   7. systems: Tick (kernels' Tick, then path agents walk)
 //   8. real-time delayed calls that are due
 //   9. routines whose waits are over
 //  10. behaviours' LateUpdate
