@@ -4,15 +4,11 @@
 // of code allocates nothing, or what it leaves on the heap. Include this in exactly one file of a
 // program.
 
-#include <atomic>
 #include <cstddef>
 #include <cstdlib>
 #include <new>
 
-namespace TestSupport {
-inline std::atomic<long> allocationCount{0};  // every allocation so far
-inline std::atomic<long> liveAllocations{0};  // allocated and not yet freed
-}  // namespace TestSupport
+#include "tests/support/AllocationCounts.h"
 
 // GCC takes free() on what a replaced operator new returned for a mismatch; here it is the pair.
 #pragma GCC diagnostic push
