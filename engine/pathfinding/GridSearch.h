@@ -18,9 +18,9 @@ enum class PathStatus {
 // A* over a PathGrid: 8-connected moves that never cut corners, straight moves costing 1 and
 // diagonal ones √2, guided by the octile distance (exact on an empty grid, so it never
 // overestimates and the path found is a shortest one). Costs are kept as counts of straight and
-// diagonal steps, so equal costs compare equal and ties go to the cell nearer the goal: on open
-// floor only cells along the way are expanded. The storage of one search (costs, parents, the open
-// set) stays for the next, so repeated searches do not allocate.
+// diagonal steps, so equal costs compare equal; among equal costs the cell nearer the goal goes
+// first, so on open floor only cells along the way are expanded. The storage of one search (costs,
+// parents, the open set) stays for the next, so repeated searches do not allocate.
 class GridSearch {
 public:
     // Writes the cells from start to the end of the path, both included, into `cells`.
@@ -33,26 +33,23 @@ public:
 
 private:
     struct Node {
-        int straight;  // the cost from the start: straight and diagonal steps
+        int straight;  // the cost from the start, in straight and diagonal steps
         int diagonal;
         int parent;
-        std::uint32_t seen;    // the search that reached it
-        std::uint32_t closed;  // the search that expanded it
+        std::uint32_t stamp;  // 2·search when reached by this search, 2·search + 1 once expanded
     };
-    // Costs a + b·√2 in double precision: distinct costs of grids this size lie far further apart
-    // than the rounding, and equal step counts give equal doubles.
     struct OpenEntry {
-        double f;
-        double h;
+        std::uint64_t key;  // f, then h (see Key)
         int node;
     };
 
     void Prepare(int nodeCount);
-    void Push(double f, double h, int node);
-    OpenEntry Pop();
+    void Push(std::uint64_t key, int node);
+    int Pop();
 
     std::vector<Node> _nodes;
-    std::vector<OpenEntry> _open;
+    std::vector<OpenEntry> _open;  // a binary heap, lowest key on top
+    std::vector<int> _sameCost;    // reached at the cost being expanded: next, before the heap
     std::uint32_t _search = 0;
     float _pathCost = 0.0f;
     int _expanded = 0;

@@ -54,7 +54,10 @@ void PathAgent::SearchPath() {
     if (!_hasDestination) return;
     _pathStale = false;
     _offPath = false;
-    _sinceSearch = 0.0f;
+    // Agents sent off together would search again together: each waits up to half a period more,
+    // by its id.
+    const float spread = static_cast<float>((static_cast<unsigned>(GetInstanceID()) * 2654435761u) >> 16) / 65536.0f;
+    _sinceSearch = -0.5f * repathRate * spread;
     _next = 0;
     _partial = false;
     GridGraph* on = ResolveGraph();
@@ -116,10 +119,25 @@ bool PathAgent::InSightOfPath(const Vector3& position) {
     return on->grid().HasLineOfSight(position, next);
 }
 
-bool PathAgent::NeedsSearch() const {
+bool PathAgent::StillClear(const Vector3& position) {
+    GridGraph* on = _searchedGraph.Get();
+    const PathGrid& grid = on->grid();
+    Vector3 from = position;
+    for (std::size_t i = _next; i < _path.size(); from = _path[i++])
+        if (!grid.HasLineOfSight(from, _path[i])) return false;
+    return true;
+}
+
+bool PathAgent::NeedsSearch(const Vector3& position) {
     if (_pathStale || _offPath) return true;
-    const GridGraph* on = _searchedGraph.Get();
-    if (!on || (graph && graph.Get() != on) || on->scanCount() != _searchedScan) return true;
+    GridGraph* on = _searchedGraph.Get();
+    if (!on || (graph && graph.Get() != on)) return true;
+    if (on->scanCount() != _searchedScan) {
+        // A rescan: a partial path may now go further; a path whose way is still clear is kept,
+        // so that a rescan does not send every agent searching in the same frame.
+        if (_partial || !StillClear(position)) return true;
+        _searchedScan = on->scanCount();
+    }
     // A partial path is searched again only when the graph changes: the search that found it
     // went over every reachable cell.
     const bool walking = _next < _path.size();
@@ -139,7 +157,7 @@ void PathAgent::Step(float dt) {
     // a straight way from here.
     if (_hasLastPosition && FloorDistance(position, _lastPosition) > kDisplacement && !InSightOfPath(position))
         _offPath = true;
-    if (canSearch && NeedsSearch()) SearchPath();
+    if (canSearch && NeedsSearch(position)) SearchPath();
 
     Vector3 moved = position;
     if (canMove && !_offPath) Walk(moved, dt);

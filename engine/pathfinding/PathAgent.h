@@ -13,8 +13,9 @@ class GridGraph;
 
 // Walks its object over a grid graph to a destination, on game time, turning towards where it
 // goes. Each frame (after Update) the agent finds a new path when it may search and its
-// destination changed, its graph was rescanned, something moved it off its way, or `repathRate`
-// seconds have passed; then, when it may move, it walks the path at `maxSpeed`. It moves on the
+// destination changed, a rescan blocked the rest of its way (or it was short of an unreachable
+// destination), something moved it off its way, or about `repathRate` seconds have passed; then,
+// when it may move, it walks the path at `maxSpeed`. It moves on the
 // floor plane only: its height stays whatever it is (gravity, a tween), and path points of
 // another height count as reached when reached on the floor plane.
 //
@@ -26,7 +27,8 @@ public:
     bool canMove = true;        // may move
     bool canSearch = true;      // may search for paths on its own
     float endReachedDistance = 0.2f;  // floor distance to the end of the path that counts as arrived
-    float repathRate = 0.5f;    // seconds between searches while walking; 0: only when needed
+    float repathRate = 0.5f;    // seconds between searches while walking (up to half as much
+                                // again, spread by agent); 0: only when needed
     bool enableRotation = true;
     float rotationSpeed = 360.0f;  // degrees per second
     Ref<GridGraph> graph;       // none: the graph under the agent (PathfindingSystem::GraphAt)
@@ -71,8 +73,9 @@ private:
     friend class PathfindingSystem;
     void Step(float dt);
     void EnsureCurrentPath();
-    bool NeedsSearch() const;
+    bool NeedsSearch(const Vector3& position);
     bool InSightOfPath(const Vector3& position);
+    bool StillClear(const Vector3& position);
     GridGraph* ResolveGraph();
     void Walk(Vector3& position, float dt);
     void Face(const Vector3& direction, float dt);

@@ -16,10 +16,29 @@ void PathGrid::Reset(int width, int depth, float nodeSize, const Vector3& center
     _originX = center.x - _width * _nodeSize * 0.5f;
     _originZ = center.z - _depth * _nodeSize * 0.5f;
     _walkable.assign(static_cast<std::size_t>(_width) * _depth, 1);
+    _movesStale = true;
 }
 
 void PathGrid::SetWalkable(int x, int z, bool walkable) {
-    if (Contains(x, z)) _walkable[Index(x, z)] = walkable ? 1 : 0;
+    if (!Contains(x, z)) return;
+    _walkable[Index(x, z)] = walkable ? 1 : 0;
+    _movesStale = true;
+}
+
+const std::uint8_t* PathGrid::moves() const {
+    if (_movesStale) {
+        _moves.assign(_walkable.size(), 0);
+        for (int z = 0; z < _depth; ++z)
+            for (int x = 0; x < _width; ++x) {
+                if (!IsWalkable(x, z)) continue;
+                std::uint8_t bits = 0;
+                for (int i = 0; i < 8; ++i)
+                    if (CanStep(x, z, kMoveX[i], kMoveZ[i])) bits |= static_cast<std::uint8_t>(1u << i);
+                _moves[Index(x, z)] = bits;
+            }
+        _movesStale = false;
+    }
+    return _moves.data();
 }
 
 int PathGrid::walkableCount() const { return static_cast<int>(std::count(_walkable.begin(), _walkable.end(), 1)); }

@@ -56,6 +56,14 @@ public:
     // cutting a corner.
     bool CanStep(int x, int z, int dx, int dz) const;
 
+    // The 8 moves, straight ones first: move i goes by (kMoveX[i], kMoveZ[i]).
+    static constexpr int kMoveX[8] = {1, -1, 0, 0, 1, -1, 1, -1};
+    static constexpr int kMoveZ[8] = {0, 0, 1, -1, 1, 1, -1, -1};
+    static constexpr bool IsDiagonalMove(int i) { return i >= 4; }
+    // Per cell (by index), bit i set when move i is allowed from it (CanStep). Kept up to date
+    // with the walkable cells, for searches that expand many cells.
+    const std::uint8_t* moves() const;
+
     // Whether the straight floor-plane segment between two points stays on walkable cells: every
     // cell it enters is walkable, and where it passes exactly through a cell corner, both cells
     // beside the corner are walkable too (the rule diagonal moves follow).
@@ -73,6 +81,8 @@ private:
     float _originX = 0.0f;  // world x and z of the grid's lower corner
     float _originZ = 0.0f;
     std::vector<std::uint8_t> _walkable;
+    mutable std::vector<std::uint8_t> _moves;
+    mutable bool _movesStale = true;
 };
 
 }  // namespace Eng

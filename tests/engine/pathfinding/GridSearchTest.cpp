@@ -37,7 +37,6 @@ using TestSupport::GridDijkstra;
 
 TEST(GridSearchTest, FindsAShortestPathEveryTimeDijkstraDoesOnRandomGrids) {
     GridSearch search;  // one search for all grids: its reused storage must not leak between them
-    GridDijkstra dijkstra;
     std::vector<Vector2Int> cells;
     int unreachable = 0;
     for (unsigned seed = 1; seed <= 300; ++seed) {
@@ -54,8 +53,8 @@ TEST(GridSearchTest, FindsAShortestPathEveryTimeDijkstraDoesOnRandomGrids) {
         grid.SetWalkable(goal.x, goal.y, true);
         SCOPED_TRACE("seed " + std::to_string(seed));
 
-        const auto walkable = [&](int x, int z) { return grid.IsWalkable(x, z); };
-        const double shortest = dijkstra.Distance(width, depth, walkable, start.x, start.y, goal.x, goal.y);
+        GridDijkstra dijkstra(width, depth, [&](int x, int z) { return grid.IsWalkable(x, z); });
+        const double shortest = dijkstra.Distance(start.x, start.y, goal.x, goal.y);
         const PathStatus status = search.FindPath(grid, start, goal, cells);
         double length = 0.0;
         ASSERT_TRUE(IsLegalPath(grid, cells, length));
@@ -71,7 +70,7 @@ TEST(GridSearchTest, FindsAShortestPathEveryTimeDijkstraDoesOnRandomGrids) {
         // Walled off: the path ends on the reachable cell nearest the goal.
         ++unreachable;
         ASSERT_EQ(status, PathStatus::Partial);
-        const auto& reach = dijkstra.DistancesFrom(width, depth, walkable, start.x, start.y);
+        const auto& reach = dijkstra.DistancesFrom(start.x, start.y);
         long long nearest = -1;
         for (int i = 0; i < width * depth; ++i) {
             if (reach[i] == GridDijkstra::kUnreachable) continue;
