@@ -27,10 +27,8 @@ constexpr float kDisplacement = 1e-3f;
 
 }  // namespace
 
-void PathAgent::OnEnable() {
-    PathfindingSystem::Instance().Register(*this);
-    _hasLastPosition = false;
-}
+// The last position stays across a disabled spell, so a move meanwhile is noticed.
+void PathAgent::OnEnable() { PathfindingSystem::Instance().Register(*this); }
 
 void PathAgent::OnDisable() {
     PathfindingSystem::Instance().Unregister(*this);

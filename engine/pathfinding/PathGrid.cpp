@@ -43,9 +43,15 @@ const std::uint8_t* PathGrid::moves() const {
 
 int PathGrid::walkableCount() const { return static_cast<int>(std::count(_walkable.begin(), _walkable.end(), 1)); }
 
-Vector2Int PathGrid::CellAt(const Vector3& p) const {
-    return {static_cast<int>(std::floor(GridX(p.x))), static_cast<int>(std::floor(GridZ(p.z)))};
+namespace {
+// Far-off points stay far off without overflowing; not-a-number lies just off the lower corner.
+int CellIndex(double gridUnits) {
+    if (std::isnan(gridUnits)) return -1;
+    return static_cast<int>(std::floor(std::clamp(gridUnits, -1e9, 1e9)));
 }
+}  // namespace
+
+Vector2Int PathGrid::CellAt(const Vector3& p) const { return {CellIndex(GridX(p.x)), CellIndex(GridZ(p.z))}; }
 
 Vector2Int PathGrid::ClampedCellAt(const Vector3& p) const {
     const Vector2Int c = CellAt(p);
@@ -100,8 +106,8 @@ bool PathGrid::HasLineOfSight(const Vector3& from, const Vector3& to) const {
     // that crossings through a corner are seen as such.
     const double ax = GridX(from.x), az = GridZ(from.z);
     const double dx = GridX(to.x) - ax, dz = GridZ(to.z) - az;
-    int cx = static_cast<int>(std::floor(ax)), cz = static_cast<int>(std::floor(az));
-    if (!IsWalkable(cx, cz)) return false;
+    int cx = CellIndex(ax), cz = CellIndex(az);
+    if (!IsWalkable(cx, cz) || !std::isfinite(dx) || !std::isfinite(dz)) return false;
 
     constexpr double kNever = std::numeric_limits<double>::infinity();
     const int stepX = dx > 0 ? 1 : (dx < 0 ? -1 : 0);
