@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <random>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -100,6 +101,7 @@ struct CornerCase {
     PathStatus status;
     double length;      // of the path, in cells
     bool lineOfSight;   // between the two centres
+    friend void PrintTo(const CornerCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class GridSearchCornerTest : public ::testing::TestWithParam<CornerCase> {};

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <random>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,7 @@ struct ArrivalCase {
     Vector3 before;  // a destination reached earlier; none when its x is NaN
     Vector3 destination;
     bool arrived;  // in the frame the destination is set
+    friend void PrintTo(const ArrivalCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class PathAgentArrivalTest : public PathAgentTest, public ::testing::WithParamInterface<ArrivalCase> {};
@@ -133,6 +135,7 @@ struct UnreachableCase {
     Vector3 destination;
     Vector3 stop;  // the centre of the reachable cell nearest the destination
     const char* line;
+    friend void PrintTo(const UnreachableCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class PathAgentUnreachableTest : public PathAgentTest, public ::testing::WithParamInterface<UnreachableCase> {};

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,7 @@ struct SmoothCase {
     const char* name;
     std::vector<std::string> rows;
     std::size_t points;  // after smoothing, both ends included
+    friend void PrintTo(const SmoothCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class PathSmoothingCaseTest : public ::testing::TestWithParam<SmoothCase> {};
