@@ -126,18 +126,12 @@ bool PathAgent::StillClear(const Vector3& position) {
     return true;
 }
 
-bool PathAgent::NeedsSearch(const Vector3& position) {
+bool PathAgent::NeedsSearch() const {
     if (_pathStale || _offPath) return true;
-    GridGraph* on = _searchedGraph.Get();
-    if (!on || (graph && graph.Get() != on)) return true;
-    if (on->scanCount() != _searchedScan) {
-        // A rescan: a partial path may now go further; a path whose way is still clear is kept,
-        // so that a rescan does not send every agent searching in the same frame.
-        if (_partial || !StillClear(position)) return true;
-        _searchedScan = on->scanCount();
-    }
-    // A partial path is searched again only when the graph changes: the search that found it
-    // went over every reachable cell.
+    const GridGraph* on = _searchedGraph.Get();
+    // After a rescan a partial path may go further. A partial path is searched again only then:
+    // the search that found it went over every reachable cell.
+    if (!on || (graph && graph.Get() != on) || on->scanCount() != _searchedScan) return true;
     const bool walking = _next < _path.size();
     return walking && !_partial && repathRate > 0.0f && _sinceSearch >= repathRate;
 }
@@ -155,7 +149,13 @@ void PathAgent::Step(float dt) {
     // a straight way from here.
     if (_hasLastPosition && FloorDistance(position, _lastPosition) > kDisplacement && !InSightOfPath(position))
         _offPath = true;
-    if (canSearch && NeedsSearch(position)) SearchPath();
+    // After a rescan a path whose way is still clear is kept, so that a rescan does not send
+    // every agent searching in the same frame; one that is blocked now is not walked on.
+    if (GridGraph* on = _searchedGraph.Get(); on && on->scanCount() != _searchedScan && !_partial && !_offPath) {
+        if (StillClear(position)) _searchedScan = on->scanCount();
+        else _offPath = true;
+    }
+    if (canSearch && NeedsSearch()) SearchPath();
 
     Vector3 moved = position;
     if (canMove && !_offPath) Walk(moved, dt);

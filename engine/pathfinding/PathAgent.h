@@ -73,7 +73,7 @@ private:
     friend class PathfindingSystem;
     void Step(float dt);
     void EnsureCurrentPath();
-    bool NeedsSearch(const Vector3& position);
+    bool NeedsSearch() const;
     bool InSightOfPath(const Vector3& position);
     bool StillClear(const Vector3& position);
     GridGraph* ResolveGraph();

@@ -205,10 +205,14 @@ TEST_F(PathAgentTest, AgentsNeverWalkThroughObstaclesNorOffTheGrid) {
     EXPECT_GT(arrivals, 50);
 }
 
-TEST_F(PathAgentTest, ARescanSendsWalkingAgentsRoundANewObstacle) {
+TEST_F(PathAgentTest, ARescanSendsWalkingAgentsRoundANewObstacleOrStopsThoseThatMayNotSearch) {
     PathAgent* agent = Agent("Walker", {-4, 0, 0});
+    PathAgent* bound = Agent("Bound", {-4, 0, 1});  // may not search again on its own
     agent->SetDestination({4, 0, 0});
-    Steps(25);  // one unit along the straight way
+    bound->SetDestination({4, 0, 1});
+    Steps(1);
+    bound->canSearch = false;
+    Steps(24);  // one unit along the straight way
     ASSERT_EQ(agent->path().size(), 2u);
 
     Box("Wall", 0, 0, 0.5f, 6);
@@ -221,6 +225,8 @@ TEST_F(PathAgentTest, ARescanSendsWalkingAgentsRoundANewObstacle) {
     }
     Steps(20);
     EXPECT_EQ(agent->transform()->position(), Vector3(4, 0, 0));
+    EXPECT_EQ(bound->transform()->position(), Vector3(-3, 0, 1));  // stopped where the rescan found it
+    EXPECT_EQ(bound->velocity(), Vector3::zero);
 }
 
 TEST_F(PathAgentTest, AWalkerMovedFromOutsideSearchesAgainRatherThanCrossAWall) {
