@@ -15,23 +15,25 @@ class GridGraph;
 // goes. Each frame (after Update) the agent finds a new path when it may search and its
 // destination changed, a rescan blocked the rest of its way (or it was short of an unreachable
 // destination), something moved it off its way, or about `repathRate` seconds have passed; then,
-// when it may move, it walks the path at `maxSpeed`. It moves on the
-// floor plane only: its height stays whatever it is (gravity, a tween), and path points of
-// another height count as reached when reached on the floor plane.
+// when it may move, it walks the path at `maxSpeed`. An agent that may not search does not walk a
+// way a rescan or a move has blocked. It moves on the floor plane only: its height stays whatever
+// it is (gravity, a tween), and path points of another height count as reached when reached on the
+// floor plane.
 //
 // A destination that cannot be reached (on no walkable cell, or walled off) takes the agent to
 // the reachable cell nearest it and is reported once in the log.
 class PathAgent : public Behaviour {
 public:
-    float maxSpeed = 1.0f;      // units per second
-    bool canMove = true;        // may move
-    bool canSearch = true;      // may search for paths on its own
+    float maxSpeed = 1.0f;            // units per second
+    bool canMove = true;              // may move
+    bool canSearch = true;            // may search for paths on its own
     float endReachedDistance = 0.2f;  // floor distance to the end of the path that counts as arrived
-    float repathRate = 0.5f;    // seconds between searches while walking (up to half as much
-                                // again, spread by agent); 0: only when needed
+    // Seconds between searches while walking, up to half as much again by agent so that agents
+    // sent off together do not search together; 0: only when needed.
+    float repathRate = 0.5f;
     bool enableRotation = true;
     float rotationSpeed = 360.0f;  // degrees per second
-    Ref<GridGraph> graph;       // none: the graph under the agent (PathfindingSystem::GraphAt)
+    Ref<GridGraph> graph;          // none: the graph under the agent (PathfindingSystem::GraphAt)
 
     bool hasDestination() const { return _hasDestination; }
     const Vector3& destination() const { return _destination; }
