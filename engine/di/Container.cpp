@@ -1,5 +1,7 @@
 #include "engine/di/Container.h"
 
+#include "engine/core/Engine.h"
+#include "engine/data/Instantiate.h"
 #include "engine/di/Context.h"
 #include "engine/scene/Scene.h"
 
@@ -7,9 +9,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-
-#include "engine/core/Engine.h"
-#include "engine/data/Instantiate.h"
 
 namespace Eng::Di {
 namespace {
@@ -82,50 +81,6 @@ private:
 
 }  // namespace
 
-namespace detail {
-
-std::string SimpleName(TypeKey type) {
-    std::string_view name = type.Name();
-    std::size_t depth = 0;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < name.size(); ++i) {
-        if (name[i] == '<') ++depth;
-        else if (name[i] == '>') --depth;
-        else if (depth == 0 && name[i] == ':') start = i + 1;
-    }
-    name = name.substr(start);
-    return std::string(name.substr(0, name.find('<')));
-}
-
-Transform* ParentFor(Container& owner, SceneOptions* options) {
-    if (!options) return nullptr;
-    if (Transform* parent = options->parent.Get()) return parent;
-    if (options->groupName.empty()) return nullptr;
-    if (!options->group) {
-        options->group = owner.NewSceneObject(options->groupName);
-        options->group->Wake();
-    }
-    return options->group->transform();
-}
-
-void NullPrefab(TypeKey type) {
-    throw ContainerException("Null prefab given to factory create method when instantiating object with type '" +
-                             std::string(type.Name()) + "'.");
-}
-
-void SearchRoots(Container& owner, std::vector<SceneObject*>& out) {
-    out.clear();
-    for (Container* c = &owner; c; c = c->Parent()) {
-        if (Context* context = c->GetContext()) {
-            context->GetRootSceneObjects(out);
-            return;
-        }
-    }
-    if (Engine* engine = Engine::Current())
-        if (Scene* scene = engine->activeScene()) scene->GetRootObjects(out);
-}
-
-}  // namespace detail
 
 Container::Container(Container* parent) : _parent(parent) {
     if (_parent) _parent->_children.push_back(this);

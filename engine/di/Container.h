@@ -5,11 +5,13 @@
 #include "engine/di/Inject.h"
 #include "engine/di/Interfaces.h"
 #include "engine/di/Kernel.h"
-#include "engine/di/TypeIndex.h"
+#include "engine/di/detail/Binding.h"
+#include "engine/di/detail/TypeIndex.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
 
 #include <deque>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -20,11 +22,16 @@
 #include <utility>
 #include <vector>
 
+// The injection container: bindings, the objects they make, and injection. Binder.h holds the
+// binding steps, Factory.h and MemoryPool.h the factories and pools, Context.h the contexts that
+// build containers from installers. detail/ is the container's own machinery.
 namespace Eng::Di {
 
 class Container;
 class Context;
 class Installer;
+template <class T, class... Cs>
+class Binder;
 template <class Sig>
 class Factory;
 template <class Sig, class TFactory>
@@ -33,95 +40,8 @@ template <class TPool>
 class MemoryPoolBinder;
 
 namespace detail {
-
-using CastFn = void* (*)(void*);
-
-template <class From, class To>
-void* Cast(void* p) {
-    return static_cast<To*>(static_cast<From*>(p));
+struct ContainerAccess;
 }
-
-struct Contract {
-    TypeKey key;
-    CastFn cast = nullptr;  // concrete object -> this contract; set once the concrete type is known
-};
-
-// Makes one new object of a binding, already injected; null when its source finds nothing.
-class Provider {
-public:
-    virtual ~Provider() = default;
-    virtual void* Create(Container& owner, Binding& binding) = 0;
-};
-
-enum class Scope : std::uint8_t { Transient, Single, Instance };
-
-// Where the component sources put and name the objects they make.
-struct SceneOptions {
-    std::string objectName;      // the new object's name (default: the class's name)
-    Ref<Transform> parent;       // UnderTransform
-    std::string groupName;       // UnderTransformGroup: a shared object of that name
-    Ref<SceneObject> group;      // that object, once made
-    Ref<SceneObject> prefab;     // FromComponentInNewPrefab
-    bool includeInactive = false;
-};
-
-struct Condition {
-    const std::type_info* type;
-    bool (*matches)(IInjectable*);  // the injectee is this type or derives from it
-};
-
-struct Binding {
-    Container* owner = nullptr;
-    TypeKey concrete;
-    std::vector<Contract> contracts;
-    std::string id;
-    Scope scope = Scope::Transient;
-    bool nonLazy = false;
-    bool resolving = false;
-    bool inKernel = false;  // its one instance has joined the kernel
-    void* instance = nullptr;
-    Ref<Object> watched;  // an engine object behind `instance`: once destroyed, the binding gives none
-    bool watching = false;
-    std::unique_ptr<SceneOptions> scene;
-    Provider* provider = nullptr;  // shared (stateless) or ownedProvider
-    std::unique_ptr<Provider> ownedProvider;
-    std::vector<Condition> conditions;
-    CastFn toInitializable = nullptr;
-    CastFn toTickable = nullptr;
-    CastFn toFixedTickable = nullptr;
-    CastFn toDisposable = nullptr;
-
-    void SetProvider(std::unique_ptr<Provider> p) {
-        ownedProvider = std::move(p);
-        provider = ownedProvider.get();
-    }
-    void SetSharedProvider(Provider* p) {
-        ownedProvider.reset();
-        provider = p;
-    }
-    void Watch(Object* object) {
-        watched = object;
-        watching = true;
-    }
-    // The object behind `instance` has been destroyed.
-    bool Gone() const { return watching && !watched; }
-    SceneOptions& Scene() {
-        if (!scene) scene = std::make_unique<SceneOptions>();
-        return *scene;
-    }
-};
-
-// The simple name of a class ("Ns::Outer::Foo<int>" gives "Foo"), for objects named after it.
-std::string SimpleName(TypeKey type);
-void CollectInjectables(SceneObject& root, std::vector<IInjectable*>& out, const Context* self);
-
-template <class T>
-constexpr bool CanNew = std::is_class_v<T> && !std::is_abstract_v<T> && std::is_default_constructible_v<T>;
-
-template <class T>
-struct ParamRequest;
-
-}  // namespace detail
 
 // Resolves the fields of an IInjectable; see Inject.h for the forms.
 class Injector {
@@ -138,9 +58,6 @@ private:
     const Injectee& _into;
 };
 
-template <class T, class... Cs>
-class Binder;
-
 // Bindings keyed by contract type and id, their objects, and the kernel that runs them.
 // A request not found here is looked up in the parent, and so on up the chain.
 class Container {
@@ -154,7 +71,8 @@ public:
     Kernel& GetKernel() { return _kernel; }
 
     // Bind<IFoo>().To<Foo>().AsSingle(); Bind<Foo>().AsSingle().NonLazy(); Bind<IA, IB>().To<Foo>() ...
-    // Contracts may include lists: Bind<Base, InterfacesOf<Foo>>().To<Foo>().
+    // Contracts may include lists: Bind<Base, InterfacesOf<Foo>>().To<Foo>(). Bindings keep the
+    // order they are declared in: eager ones are made in it, lists resolve in it.
     template <class... Cs>
     auto Bind();
     template <class T>
@@ -165,6 +83,13 @@ public:
     auto BindInterfacesAndSelfTo() {
         return Bind<T, InterfacesOf<T>>().template To<T>();
     }
+    // An existing object under its own class, when that class is known only at run time (a
+    // component reached through a base, its class found in the type registry). `ownClass` must be
+    // the object's complete class, the one typeid(*instance) names: a request for it gets the
+    // object itself. Like Bind<T>().FromInstance, the container neither owns nor injects it, and
+    // an engine object that has been destroyed resolves to none.
+    template <class T>
+    void BindInstanceAs(TypeKey ownClass, T* instance);
     // A factory object, bound as one object of TFactory (Factory<Sig> or a subclass); see Factory.h.
     template <class Sig, class TFactory = Factory<Sig>>
     FactoryBinder<Sig, TFactory> BindFactory();
@@ -242,13 +167,8 @@ public:
     // container unless something else destroys it first.
     SceneObject* NewSceneObject(std::string_view name, Transform* parent = nullptr);
 
-    // A component found in the scene by a binding, injected now unless a sub-context holds it
-    // (that context injects it when it is built).
-    void InjectFound(Component& component);
-
     // The context this container belongs to, if any (set by the context).
     Context* GetContext() const { return _context; }
-    void SetContext(Context* context) { _context = context; }
 
     // Objects injected by the next ResolveRoots, after the eager bindings.
     void QueueForInject(IInjectable* object);
@@ -267,8 +187,8 @@ public:
     // bindings added since.
     void ResolveRoots();
 
+    // Whether the installers of its context are running.
     bool IsInstalling() const { return _installing; }
-    void SetInstalling(bool value) { _installing = value; }
 
     // Ends the context: child containers first, then the kernel's Dispose, then every object this
     // container made, newest first. Nothing bound stays.
@@ -292,18 +212,9 @@ public:
     // The bindings declared here, in binding order.
     std::vector<BindingDescription> DescribeBindings() const;
 
-    // The raw look-ups behind every request form. `into` is the object being injected (null for a
-    // direct request). Return the object as the contract type.
-    void* ResolveOne(TypeKey contract, std::string_view id, const Injectee* into, bool optional);
-    std::vector<void*> ResolveAllRaw(TypeKey contract, std::string_view id, const Injectee* into);
-
-    // Keeps a plain object alive until this container is disposed.
-    void Own(std::shared_ptr<void> object) { _owned.push_back(std::move(object)); }
-
-    // Used by binders.
-    detail::Binding& NewBinding(std::initializer_list<TypeKey> contracts);
-
 private:
+    friend struct detail::ContainerAccess;
+
     template <class T>
     static std::vector<T*> Cast(std::vector<void*>&& raw) {
         std::vector<T*> out;
@@ -311,6 +222,18 @@ private:
         for (void* p : raw) out.push_back(static_cast<T*>(p));
         return out;
     }
+
+    // A new binding under these contracts, last in binding order.
+    detail::Binding& NewBinding(std::initializer_list<TypeKey> contracts);
+    // The raw look-ups behind every request form. `into` is the object being injected (null for a
+    // direct request). Return the object as the contract type.
+    void* ResolveOne(TypeKey contract, std::string_view id, const Injectee* into, bool optional);
+    std::vector<void*> ResolveAllRaw(TypeKey contract, std::string_view id, const Injectee* into);
+    // Keeps a plain object alive until this container is disposed.
+    void Own(std::shared_ptr<void> object) { _owned.push_back(std::move(object)); }
+    // A component found in the scene by a binding, injected now unless a sub-context holds it
+    // (that context injects it when it is built).
+    void InjectFound(Component& component);
 
     void InjectInjectable(IInjectable& object);
     void* Produce(detail::Binding& binding);
@@ -345,167 +268,12 @@ private:
     Di::Container* _container = nullptr;
 };
 
-namespace detail {
+}  // namespace Eng::Di
 
-template <class T, class... A>
-class NewProvider final : public Provider {
-public:
-    explicit NewProvider(A... args) : _args(std::move(args)...) {}
-    void* Create(Container& owner, Binding&) override {
-        return std::apply([&owner](const A&... a) -> void* { return owner.Instantiate<T>(a...); }, _args);
-    }
+#include "engine/di/Binder.h"
+#include "engine/di/detail/Requests.h"
 
-private:
-    std::tuple<A...> _args;
-};
-
-// A provider without state of its own serves every binding of its kind.
-template <class P>
-Provider* SharedProvider() {
-    static P provider;
-    return &provider;
-}
-template <class T>
-Provider* SharedNewProvider() {
-    return SharedProvider<NewProvider<T>>();
-}
-
-// Where a component source puts a new object: its parent, its group, else the container's place.
-Transform* ParentFor(Container& owner, SceneOptions* options);
-// The objects a hierarchy search of this container looks through.
-void SearchRoots(Container& owner, std::vector<SceneObject*>& out);
-
-template <class T>
-T* MakeNewComponent(Container& owner, SceneOptions* options) {
-    const std::string name = options && !options->objectName.empty() ? options->objectName : SimpleName(TypeKey::Of<T>());
-    return owner.InstantiateComponentOnNewSceneObject<T>(name, ParentFor(owner, options));
-}
-
-template <class T>
-class NewComponentProvider final : public Provider {
-public:
-    void* Create(Container& owner, Binding& binding) override {
-        T* component = MakeNewComponent<T>(owner, binding.scene.get());
-        if (component) binding.Watch(component);
-        return component;
-    }
-};
-
-// Refuses a missing template with the factories' text.
-[[noreturn]] void NullPrefab(TypeKey type);
-
-template <class T>
-T* MakeFromPrefab(Container& owner, SceneOptions* options) {
-    SceneObject* prefab = options ? options->prefab.Get() : nullptr;
-    if (!prefab) NullPrefab(TypeKey::Of<T>());
-    SceneObject* instance = owner.InstantiatePrefab(*prefab, ParentFor(owner, options), options->objectName);
-    return instance ? instance->GetComponentInChildren<T>(true) : nullptr;
-}
-
-template <class T>
-class PrefabProvider final : public Provider {
-public:
-    void* Create(Container& owner, Binding& binding) override {
-        T* component = MakeFromPrefab<T>(owner, binding.scene.get());
-        if (component) binding.Watch(component);
-        return component;
-    }
-};
-
-template <class T>
-class HierarchyProvider final : public Provider {
-public:
-    void* Create(Container& owner, Binding& binding) override;
-};
-
-// One request form (see Inject.h): Get resolves it through the container.
-template <class T>
-struct ParamRequest {
-    static_assert(std::is_class_v<T>, "injected values are class types; use T* for objects");
-    static T& Get(Container& c, const Injectee* into, std::string_view id) {
-        return *static_cast<T*>(c.ResolveOne(TypeKey::Of<T>(), id, into, false));
-    }
-};
-template <class T>
-struct ParamRequest<T*> {
-    static T* Get(Container& c, const Injectee* into, std::string_view id) {
-        return static_cast<T*>(c.ResolveOne(TypeKey::Of<T>(), id, into, false));
-    }
-};
-template <class T>
-struct ParamRequest<Optional<T>> {
-    static Optional<T> Get(Container& c, const Injectee* into, std::string_view id) {
-        return Optional<T>(static_cast<T*>(c.ResolveOne(TypeKey::Of<T>(), id, into, true)));
-    }
-};
-template <class T>
-struct ParamRequest<std::vector<T*>> {
-    static std::vector<T*> Get(Container& c, const Injectee* into, std::string_view id) {
-        std::vector<void*> raw = c.ResolveAllRaw(TypeKey::Of<T>(), id, into);
-        std::vector<T*> out;
-        out.reserve(raw.size());
-        for (void* p : raw) out.push_back(static_cast<T*>(p));
-        return out;
-    }
-};
-template <FixedString Name, class F>
-struct ParamRequest<Id<Name, F>> {
-    static Id<Name, F> Get(Container& c, const Injectee* into, std::string_view) {
-        return Id<Name, F>(ParamRequest<F>::Get(c, into, Name.View()));
-    }
-};
-template <>
-struct ParamRequest<Container> {
-    static Container& Get(Container& c, const Injectee*, std::string_view) { return c; }
-};
-template <>
-struct ParamRequest<Container*> {
-    static Container* Get(Container& c, const Injectee*, std::string_view) { return &c; }
-};
-template <>
-struct ParamRequest<Kernel> {
-    static Kernel& Get(Container& c, const Injectee*, std::string_view) { return c.GetKernel(); }
-};
-template <>
-struct ParamRequest<Kernel*> {
-    static Kernel* Get(Container& c, const Injectee*, std::string_view) { return &c.GetKernel(); }
-};
-
-template <class P>
-using RequestOf = ParamRequest<std::remove_cvref_t<P>>;
-
-template <class M>
-struct MethodParams;
-template <class C, class R, class... Ps>
-struct MethodParams<R (C::*)(Ps...)> {
-    using type = TypeList<Ps...>;
-};
-template <class C, class R, class... Ps>
-struct MethodParams<R (C::*)(Ps...) noexcept> {
-    using type = TypeList<Ps...>;
-};
-
-template <class T, class M, class... Ps>
-void CallConstructWith(Container& c, T& object, const Injectee& into, M method, TypeList<Ps...>) {
-    // Braced initialisation resolves the parameters left to right.
-    std::tuple<decltype(RequestOf<Ps>::Get(c, &into, {}))...> args{RequestOf<Ps>::Get(c, &into, {})...};
-    std::apply([&](auto&&... a) { (object.*method)(static_cast<decltype(a)&&>(a)...); }, std::move(args));
-}
-
-template <class T, class M>
-void CallConstruct(Container& c, T& object, const Injectee& into, M method) {
-    CallConstructWith(c, object, into, method, typename MethodParams<M>::type{});
-}
-
-template <class T>
-concept HasConstruct = requires { &T::Construct; };
-
-template <class T>
-bool MatchesType(IInjectable* object) {
-    return dynamic_cast<T*>(object) != nullptr;
-}
-
-}  // namespace detail
+namespace Eng::Di {
 
 template <class F>
 Injector& Injector::operator()(F& field, std::string_view id) {
@@ -526,216 +294,31 @@ void Container::Inject(T& object) {
     }
 }
 
-namespace detail {
-
-template <class T>
-void* HierarchyProvider<T>::Create(Container& owner, Binding& binding) {
-    const bool inactive = binding.scene && binding.scene->includeInactive;
-    std::vector<SceneObject*> roots;
-    SearchRoots(owner, roots);
-    for (SceneObject* root : roots) {
-        if (T* found = root->GetComponentInChildren<T>(inactive)) {
-            binding.Watch(found);
-            owner.InjectFound(*found);
-            return found;
-        }
-    }
-    return nullptr;
-}
-
-// What every kind of binding can add: an id, eager creation, a condition on the injectee.
-template <class Derived>
-class BindingOptions {
-public:
-    BindingOptions(Container& container, Binding& binding) : _container(&container), _binding(&binding) {}
-
-    Derived& WithId(std::string_view id) {
-        _binding->id = std::string(id);
-        return Self();
-    }
-    // Created when the container starts (ResolveRoots), in binding order; else at the first request.
-    Derived& NonLazy() {
-        _binding->nonLazy = true;
-        return Self();
-    }
-    Derived& Lazy() {
-        _binding->nonLazy = false;
-        return Self();
-    }
-    // Only requests made while injecting one of these classes (or a subclass, for IInjectable
-    // objects) match this binding.
-    template <class... Ts>
-    Derived& WhenInjectedInto() {
-        (_binding->conditions.push_back({&typeid(Ts), &MatchesType<Ts>}), ...);
-        return Self();
-    }
-
-    Binding& GetBinding() const { return *_binding; }
-    Container& GetContainer() const { return *_container; }
-
-protected:
-    Derived& Self() { return static_cast<Derived&>(*this); }
-    Container* _container;
-    Binding* _binding;
-};
-
-}  // namespace detail
-
-// Declares one binding step by step. Every call returns the binder, so calls chain in any order.
-template <class T, class... Cs>
-class Binder : public detail::BindingOptions<Binder<T, Cs...>> {
-    using Options = detail::BindingOptions<Binder<T, Cs...>>;
-    using Options::_binding;
-    using Options::_container;
-
-public:
-    Binder(Container& container, detail::Binding& binding) : Options(container, binding) {}
-
-    // The concrete class made for the contracts.
-    template <class U>
-    Binder<U, Cs...> To() {
-        static_assert((std::is_base_of_v<Cs, U> && ...), "the concrete class must derive from every contract");
-        SetConcrete<U>(*_binding);
-        if constexpr (detail::CanNew<U>)
-            _binding->SetSharedProvider(detail::SharedNewProvider<U>());
-        else
-            _binding->SetSharedProvider(nullptr);
-        return Binder<U, Cs...>(*_container, *_binding);
-    }
-
-    // One shared object in this container.
-    Binder& AsSingle() {
-        if (_binding->scope != detail::Scope::Instance) _binding->scope = detail::Scope::Single;
-        return *this;
-    }
-    // A new object for every request.
-    Binder& AsTransient() {
-        if (_binding->scope != detail::Scope::Instance) _binding->scope = detail::Scope::Transient;
-        return *this;
-    }
-
-    // A new T made by the container (the default for a constructible class).
-    Binder& FromNew()
-        requires detail::CanNew<T>
-    {
-        _binding->SetSharedProvider(detail::SharedNewProvider<T>());
-        return *this;
-    }
-    // A new T made with these constructor arguments.
-    template <class... A>
-    Binder& WithArguments(A&&... args)
-        requires(!std::is_void_v<T> && std::is_constructible_v<T, std::decay_t<A>&...>)
-    {
-        _binding->SetProvider(std::make_unique<detail::NewProvider<T, std::decay_t<A>...>>(std::forward<A>(args)...));
-        return *this;
-    }
-
-    // An existing object; the container neither owns nor injects it.
-    template <class U>
-    decltype(auto) FromInstance(U* instance) {
-        if constexpr (std::is_void_v<T>) {
-            return To<U>().FromInstance(instance);
-        } else {
-            static_assert(std::is_base_of_v<T, U>, "the instance must be of the bound class");
-            _binding->scope = detail::Scope::Instance;
-            _binding->instance = static_cast<T*>(instance);
-            if constexpr (std::is_base_of_v<Object, U>) _binding->Watch(instance);
-            _binding->SetSharedProvider(nullptr);
-            return (*this);
-        }
-    }
-    template <class U>
-    decltype(auto) FromInstance(U& instance) {
-        return FromInstance(&instance);
-    }
-
-    // A new T on a new scene object, named by WithSceneObjectName (else after the class).
-    Binder& FromNewComponentOnNewSceneObject()
-        requires std::is_base_of_v<Component, T>
-    {
-        _binding->SetSharedProvider(detail::SharedProvider<detail::NewComponentProvider<T>>());
-        return *this;
-    }
-    // The first T found in the context's hierarchy, in hierarchy order: on active objects only, or
-    // on inactive ones too.
-    Binder& FromComponentInHierarchy(bool includeInactive = false)
-        requires std::is_base_of_v<Component, T>
-    {
-        _binding->Scene().includeInactive = includeInactive;
-        _binding->SetSharedProvider(detail::SharedProvider<detail::HierarchyProvider<T>>());
-        return *this;
-    }
-    // The first T (inactive objects included) of a new instance of the template, injected by this
-    // container before it wakes.
-    Binder& FromComponentInNewPrefab(const SceneObject* prefab)
-        requires std::is_base_of_v<Component, T>
-    {
-        _binding->Scene().prefab = const_cast<SceneObject*>(prefab);
-        _binding->SetSharedProvider(detail::SharedProvider<detail::PrefabProvider<T>>());
-        return *this;
-    }
-    Binder& WithSceneObjectName(std::string_view name) {
-        _binding->Scene().objectName = std::string(name);
-        return *this;
-    }
-    // New objects go under this transform.
-    Binder& UnderTransform(Transform* parent) {
-        _binding->Scene().parent = parent;
-        return *this;
-    }
-    // New objects go under one object of this name, made at the first need.
-    Binder& UnderTransformGroup(std::string_view name) {
-        _binding->Scene().groupName = std::string(name);
-        return *this;
-    }
-
-    // A source of its own kind (used by the component and template sources).
-    Binder& FromProvider(std::unique_ptr<detail::Provider> provider) {
-        _binding->SetProvider(std::move(provider));
-        return *this;
-    }
-
-    template <class U>
-    static void SetConcrete(detail::Binding& b) {
-        b.concrete = TypeKey::Of<U>();
-        std::size_t i = 0;
-        ((b.contracts[i++].cast = &detail::Cast<U, Cs>), ...);
-        b.toInitializable = KernelCast<U, IInitializable>();
-        b.toTickable = KernelCast<U, ITickable>();
-        b.toFixedTickable = KernelCast<U, IFixedTickable>();
-        b.toDisposable = KernelCast<U, IDisposable>();
-    }
-
-private:
-    template <class U, class I>
-    static detail::CastFn KernelCast() {
-        if constexpr (detail::Contains<I, Cs...>)
-            return &detail::Cast<U, I>;
-        else
-            return nullptr;
-    }
-};
-
-namespace detail {
-
-template <class... Ls>
-auto MakeBinder(Container& c, TypeList<Ls...>) {
-    Binding& b = c.NewBinding({TypeKey::Of<Ls>()...});
-    if constexpr (sizeof...(Ls) == 1) {
-        using Self = std::tuple_element_t<0, std::tuple<Ls...>>;
-        Binder<Self, Ls...>::template SetConcrete<Self>(b);
-        if constexpr (CanNew<Self>) b.SetSharedProvider(SharedNewProvider<Self>());
-        return Binder<Self, Ls...>(c, b);
-    } else {
-        return Binder<void, Ls...>(c, b);
-    }
-}
-
-}  // namespace detail
-
 template <class... Cs>
 auto Container::Bind() {
-    return detail::MakeBinder(*this, detail::FlatList<Cs...>{});
+    return [this]<class... Ls>(detail::TypeList<Ls...>) {
+        detail::Binding& b = NewBinding({TypeKey::Of<Ls>()...});
+        if constexpr (sizeof...(Ls) == 1) {
+            using Self = std::tuple_element_t<0, std::tuple<Ls...>>;
+            Binder<Self, Ls...>::template SetConcrete<Self>(b);
+            if constexpr (detail::CanNew<Self>) b.SetSharedProvider(detail::SharedNewProvider<Self>());
+            return Binder<Self, Ls...>(*this, b);
+        } else {
+            return Binder<void, Ls...>(*this, b);
+        }
+    }(detail::FlatList<Cs...>{});
+}
+
+template <class T>
+void Container::BindInstanceAs(TypeKey ownClass, T* instance) {
+    static_assert(std::is_polymorphic_v<T>, "an object known by its class at run time is of a polymorphic class");
+    if (!instance || !ownClass.IsValid()) return;
+    detail::Binding& b = NewBinding({ownClass});
+    b.concrete = ownClass;
+    b.contracts[0].cast = &detail::SameObject;
+    b.scope = detail::Scope::Instance;
+    b.instance = dynamic_cast<void*>(instance);  // the complete object, as its own class sees it
+    if constexpr (std::is_base_of_v<Object, T>) b.Watch(instance);
 }
 
 }  // namespace Eng::Di

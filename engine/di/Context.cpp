@@ -4,6 +4,8 @@
 #include "engine/data/Assets.h"
 #include "engine/data/Instantiate.h"
 #include "engine/data/TypeRegistry.h"
+#include "engine/di/detail/ContainerAccess.h"
+#include "engine/di/detail/KernelRunner.h"
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
@@ -14,81 +16,6 @@ namespace Eng::Di {
 ENG_REGISTER_TYPE(ProjectContext);
 ENG_REGISTER_TYPE(SceneContext);
 ENG_REGISTER_TYPE(SceneObjectContext);
-
-// Starts the kernels of contexts that have run (at the next frame, before the behaviours' Start)
-// and ticks them in the engine's kernel phases, in the order the contexts ran: project, scene,
-// sub-contexts. A context whose object is inactive waits or pauses.
-//
-// It also keeps the containers of ended contexts until the destruction that ended them is over
-// (the scene's unloading, or the frame's), since the other parts of that scene may still reach
-// the containers' objects from their own destruction hooks.
-class KernelRunner final : public EngineSystem {
-public:
-    static KernelRunner& Get() {
-        static KernelRunner runner;
-        return runner;
-    }
-    ~KernelRunner() override { ReleaseEnded(); }
-
-    void Add(Context& context) {
-        Engine& engine = Engine::Get();
-        if (this->engine() != &engine) {
-            if (this->engine()) this->engine()->RemoveSystem(*this);
-            _contexts.clear();
-            ReleaseEnded();  // what the previous engine left
-            engine.AddSystem(*this);
-        }
-        _contexts.emplace_back(&context);
-    }
-
-    void KeepUntilDestructionEnds(std::unique_ptr<Container> container) { _ended.push_back(std::move(container)); }
-
-    void EndOfFrame() override { ReleaseEnded(); }
-    void OnSceneUnloaded(Scene&) override { ReleaseEnded(); }
-
-    void Remove(Context& context) {
-        for (auto& c : _contexts)
-            if (c == &context) c = nullptr;
-    }
-
-    void BeforeUpdate() override {
-        ForEach([](Context& c, Kernel& k) {
-            if (!k.IsInitialized()) k.Initialize();
-            (void)c;
-        });
-    }
-    void FixedStep() override {
-        ForEach([](Context&, Kernel& k) { k.FixedTick(); });
-    }
-    void Tick() override {
-        ForEach([](Context&, Kernel& k) { k.Tick(); });
-    }
-
-private:
-    void ReleaseEnded() {
-        // Newest first: sub-contexts end after their parents.
-        while (!_ended.empty()) {
-            std::unique_ptr<Container> c = std::move(_ended.back());
-            _ended.pop_back();
-            c.reset();
-        }
-    }
-
-    template <class F>
-    void ForEach(F&& f) {
-        // Contexts that run meanwhile join from the next pass; dead ones are dropped.
-        const std::size_t count = _contexts.size();
-        for (std::size_t i = 0; i < count && i < _contexts.size(); ++i) {
-            Context* c = _contexts[i].Get();
-            if (!c || !c->_ran || !c->isActiveAndEnabled()) continue;
-            f(*c, c->_container->GetKernel());
-        }
-        std::erase_if(_contexts, [](const Ref<Context>& c) { return !c; });
-    }
-
-    std::vector<Ref<Context>> _contexts;
-    std::vector<std::unique_ptr<Container>> _ended;
-};
 
 int ContextEvent::Add(std::function<void()> handler) {
     _handlers.push_back({_nextId, std::move(handler)});
@@ -149,13 +76,19 @@ void Context::GetInjectableBehaviours(std::vector<IInjectable*>& out) const {
     for (SceneObject* root : roots) detail::CollectInjectables(*root, out, this);
 }
 
+void Context::AttachContainer(Di::Container& container) { detail::ContainerAccess::SetContext(container, this); }
+
+void Context::DetachContainer(Di::Container& container) {
+    if (container.GetContext() == this) detail::ContainerAccess::SetContext(container, nullptr);
+}
+
 Scene* Context::DefaultScene() const { return sceneObject() ? sceneObject()->scene() : nullptr; }
 
 void Context::InstallInstallers(Di::Container& container) {
     struct Installing {
         Di::Container& c;
-        explicit Installing(Di::Container& c) : c(c) { c.SetInstalling(true); }
-        ~Installing() { c.SetInstalling(false); }
+        explicit Installing(Di::Container& c) : c(c) { detail::ContainerAccess::SetInstalling(c, true); }
+        ~Installing() { detail::ContainerAccess::SetInstalling(c, false); }
     } installing(container);
     for (const auto& plain : _plainInstallers) container.Install(*plain);
     for (MonoInstaller* installer : GetInstallers()) {
@@ -173,9 +106,9 @@ void Context::RunWith(Di::Container* parent) {
         ~Done() { flag = false; }
     } done{_running};
     _container = std::make_unique<Di::Container>(parent);
-    _container->SetContext(this);
+    detail::ContainerAccess::SetContext(*_container, this);
     // Listed before its sub-contexts (built while it injects), so kernels run parents first.
-    KernelRunner::Get().Add(*this);
+    detail::KernelRunner::Get().Add(*this);
     InstallInstallers(*_container);
     std::vector<IInjectable*> injectables;
     GetInjectableBehaviours(injectables);
@@ -185,10 +118,10 @@ void Context::RunWith(Di::Container* parent) {
 }
 
 void Context::OnDestroy() {
-    KernelRunner::Get().Remove(*this);
+    detail::KernelRunner::Get().Remove(*this);
     if (!_container) return;
     _container->DisposeKernels();
-    KernelRunner::Get().KeepUntilDestructionEnds(std::move(_container));
+    detail::KernelRunner::Get().KeepUntilDestructionEnds(std::move(_container));
 }
 
 // The root container.

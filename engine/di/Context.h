@@ -28,6 +28,10 @@
 // the frame), so the scene's other parts can still reach them from their destruction hooks.
 namespace Eng::Di {
 
+namespace detail {
+class KernelRunner;
+}
+
 // An installer component: bindings declared by a component placed on the context's object.
 // Injected by its context (with what the parents hold) just before its InstallBindings runs.
 class MonoInstaller : public Behaviour, public IInjectable {
@@ -88,12 +92,17 @@ protected:
     void RunWith(Di::Container* parent);
     // Runs the installers against the container (the context marks it installing meanwhile).
     void InstallInstallers(Di::Container& container);
+    // A context serving a container it does not own (the root container's filler): the
+    // container's new objects go where this context puts them, and its hierarchy searches look
+    // through this context's objects, until DetachContainer.
+    void AttachContainer(Di::Container& container);
+    void DetachContainer(Di::Container& container);
     void OnDestroy() override;
 
     std::unique_ptr<Di::Container> _container;
 
 private:
-    friend class KernelRunner;
+    friend class detail::KernelRunner;
     std::vector<std::shared_ptr<Installer>> _plainInstallers;
     std::vector<Ref<MonoInstaller>> _addedInstallers;
     bool _ran = false;

@@ -6,8 +6,7 @@ namespace {
 template <class T>
 void BindShared(Di::Container& container, const std::shared_ptr<T>& service) {
     if (!service) return;
-    container.Bind<T>().FromInstance(service.get());
-    container.Own(service);
+    container.Bind<T>().FromSharedInstance(service);
 }
 
 }  // namespace
@@ -15,9 +14,8 @@ void BindShared(Di::Container& container, const std::shared_ptr<T>& service) {
 void PlatformServices::BindTo(Di::Container& container) const {
     BindShared(container, saveStore);
     if (saveStore) {
-        auto shared = std::make_shared<std::shared_ptr<ISaveStore>>(saveStore);
-        container.Bind<std::shared_ptr<ISaveStore>>().FromInstance(shared.get());
-        container.Own(std::move(shared));
+        container.Bind<std::shared_ptr<ISaveStore>>().FromSharedInstance(
+            std::make_shared<std::shared_ptr<ISaveStore>>(saveStore));
     }
     BindShared(container, remoteConfig);
     BindShared(container, notifications);

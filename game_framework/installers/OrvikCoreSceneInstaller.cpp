@@ -78,9 +78,7 @@ void OrvikCoreSceneInstaller::BindSignalHub() {
     Eng::Di::Container& c = Container();
     c.Bind<OrvikSignals::SignalHub>().WithId(OCStr::Project).FromInstance(projectHub);
     // Owned by the scene container: it leaves the project hub's tree when the scene ends.
-    std::shared_ptr<OrvikSignals::SignalHub> sceneHub = projectHub->CreateSub(OCStr::Scene);
-    c.Bind<OrvikSignals::SignalHub>().FromInstance(sceneHub.get());
-    c.Own(std::move(sceneHub));
+    c.Bind<OrvikSignals::SignalHub>().FromSharedInstance(projectHub->CreateSub(OCStr::Scene));
 }
 
 void OrvikCoreSceneInstaller::BindEventCatcherCast() {

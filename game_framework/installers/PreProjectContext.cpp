@@ -113,7 +113,7 @@ void PreProjectContext::Initialize() {
     initialized = true;
 
     Eng::Di::Container& root = Eng::Di::StaticContext::Container();
-    root.SetContext(this);
+    AttachContainer(root);
     ValidateOnNextRun = false;
     PreInstall.Raise();
 
@@ -143,8 +143,7 @@ void PreProjectContext::Awake() { Eng::Object::DontDestroyOnLoad(sceneObject());
 void PreProjectContext::OnDestroy() {
     Context::OnDestroy();
     if (_preInstallHandler) Eng::Di::ProjectContext::PreInstall.Remove(_preInstallHandler);
-    Eng::Di::Container& root = Eng::Di::StaticContext::Container();
-    if (root.GetContext() == this) root.SetContext(nullptr);
+    DetachContainer(Eng::Di::StaticContext::Container());
     if (Instance() == this) Instance() = nullptr;
 }
 

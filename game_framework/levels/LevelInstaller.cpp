@@ -14,19 +14,11 @@ ENG_REGISTER_TYPE(LevelInstaller);
 
 namespace {
 
-void* SameObject(void* object) { return object; }
-
-// The facade under its own class as well (the game's facade). That class is known only at run
-// time, through the type registry, so the binding is declared directly.
+// The facade under its own class as well (the game's facade), which only the type registry knows.
 void BindUnderOwnClass(Eng::Di::Container& c, OCLevelFacade* facade) {
     const Eng::TypeInfo* info = Eng::TypeRegistry::Find(typeid(*facade));
     if (!info || info->key == Eng::TypeKey::Of<OCLevelFacade>()) return;
-    Eng::Di::detail::Binding& b = c.NewBinding({info->key});
-    b.concrete = info->key;
-    b.contracts[0].cast = &SameObject;
-    b.scope = Eng::Di::detail::Scope::Instance;
-    b.instance = dynamic_cast<void*>(facade);  // the object itself, as its own class sees it
-    b.Watch(facade);
+    c.BindInstanceAs(info->key, facade);
 }
 
 }  // namespace

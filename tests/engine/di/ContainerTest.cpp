@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -112,6 +113,49 @@ TEST(DiContainer, ScopesSingleTransientAndInstance) {
     }
     // The container frees what it made and leaves the instance alone.
     EXPECT_EQ(Leaf::alive, 1);
+}
+
+namespace DiTest {
+struct Facade {
+    virtual ~Facade() = default;
+    int facadeField = 0;
+};
+// Its Facade part does not start at the object's address.
+struct GameFacade : Named, Facade {
+    GameFacade() : Named("game") {}
+};
+}  // namespace DiTest
+
+TEST(DiContainer, AnObjectBoundUnderItsRunTimeClassResolvesToTheWholeObject) {
+    GameFacade game;
+    Facade* seen = &game;  // all the caller has: a base, and the class's key from a registry
+    Container c;
+    c.Bind<Leaf>().AsSingle();
+    c.BindInstanceAs(Eng::TypeKey::Of<GameFacade>(), seen);
+    EXPECT_EQ(c.Resolve<GameFacade>(), &game);
+    EXPECT_EQ(c.Resolve<GameFacade>()->name, "game");
+    EXPECT_EQ(c.TryResolve<Facade>(), nullptr) << "only the run-time class is a contract";
+    // It takes its place in binding order, after what was bound before it.
+    const auto bindings = c.DescribeBindings();
+    ASSERT_EQ(bindings.size(), 2u);
+    EXPECT_EQ(bindings[1].concrete, Eng::TypeKey::Of<GameFacade>());
+    EXPECT_EQ(bindings[1].scope, "instance");
+}
+
+TEST(DiContainer, ASharedInstanceLivesUntilTheContainerIsDisposed) {
+    Leaf::alive = 0;
+    std::weak_ptr<Leaf> watch;
+    {
+        Container c;
+        auto leaf = std::make_shared<Leaf>();
+        watch = leaf;
+        c.Bind<Leaf>().FromSharedInstance(std::move(leaf));
+        EXPECT_EQ(c.Resolve<Leaf>(), watch.lock().get());
+        EXPECT_EQ(Leaf::alive, 1);
+        c.Dispose();
+        EXPECT_TRUE(watch.expired());
+    }
+    EXPECT_EQ(Leaf::alive, 0);
 }
 
 TEST(DiContainer, WithArgumentsPassesConstructorArguments) {

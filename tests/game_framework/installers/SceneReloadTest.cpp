@@ -117,9 +117,7 @@ public:
     SignalHub* sceneHub = nullptr;
     void Inject(Eng::Di::Injector& in) override { in(sceneHub); }
     void InstallBindings() override {
-        std::shared_ptr<SignalHub> hub = sceneHub->CreateSub("Room");
-        Container().Bind<SignalHub>().FromInstance(hub.get());
-        Container().Own(std::move(hub));
+        Container().Bind<SignalHub>().FromSharedInstance(sceneHub->CreateSub("Room"));
         ContainerExtensions::BindDefault<RoomWorker>(Container());
         ContainerExtensions::BindDefault<SceneObjectContextSwitchableTunnel>(Container());
     }

@@ -1,0 +1,69 @@
+#include "engine/di/detail/KernelRunner.h"
+
+#include "engine/di/Context.h"
+
+namespace Eng::Di::detail {
+
+KernelRunner& KernelRunner::Get() {
+    static KernelRunner runner;
+    return runner;
+}
+
+KernelRunner::~KernelRunner() { ReleaseEnded(); }
+
+void KernelRunner::Add(Context& context) {
+    Engine& engine = Engine::Get();
+    if (this->engine() != &engine) {
+        if (this->engine()) this->engine()->RemoveSystem(*this);
+        _contexts.clear();
+        ReleaseEnded();  // what the previous engine left
+        engine.AddSystem(*this);
+    }
+    _contexts.emplace_back(&context);
+}
+
+void KernelRunner::Remove(Context& context) {
+    for (auto& c : _contexts)
+        if (c == &context) c = nullptr;
+}
+
+void KernelRunner::KeepUntilDestructionEnds(std::unique_ptr<Container> container) {
+    _ended.push_back(std::move(container));
+}
+
+void KernelRunner::BeforeUpdate() {
+    ForEach([](Context&, Kernel& k) {
+        if (!k.IsInitialized()) k.Initialize();
+    });
+}
+
+void KernelRunner::FixedStep() {
+    ForEach([](Context&, Kernel& k) { k.FixedTick(); });
+}
+
+void KernelRunner::Tick() {
+    ForEach([](Context&, Kernel& k) { k.Tick(); });
+}
+
+void KernelRunner::ReleaseEnded() {
+    // Newest first: sub-contexts end after their parents.
+    while (!_ended.empty()) {
+        std::unique_ptr<Container> c = std::move(_ended.back());
+        _ended.pop_back();
+        c.reset();
+    }
+}
+
+template <class F>
+void KernelRunner::ForEach(F&& f) {
+    // Contexts that run meanwhile join from the next pass; dead ones are dropped.
+    const std::size_t count = _contexts.size();
+    for (std::size_t i = 0; i < count && i < _contexts.size(); ++i) {
+        Context* c = _contexts[i].Get();
+        if (!c || !c->_ran || !c->isActiveAndEnabled()) continue;
+        f(*c, c->_container->GetKernel());
+    }
+    std::erase_if(_contexts, [](const Ref<Context>& c) { return !c; });
+}
+
+}  // namespace Eng::Di::detail
