@@ -29,7 +29,8 @@ function(precinct_add_test_suite name)
   endif()
   add_executable(${name} ${sources})
   # test_support first: it needs engine, and a layer named twice on a whole-archive link line clashes.
-  target_link_libraries(${name} PRIVATE test_support ${ARG_DEPS} GTest::gtest_main GTest::gmock)
+  # It also holds main, with the listener that resets the process state around each test.
+  target_link_libraries(${name} PRIVATE test_support ${ARG_DEPS} GTest::gtest GTest::gmock)
   precinct_link_layers_whole(${name})
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
                        PROPERTIES ENVIRONMENT "PRECINCT_ASSETS=${PROJECT_SOURCE_DIR}/assets")

@@ -1,5 +1,7 @@
 #include "engine/camera/Screen.h"
 
+#include "engine/core/ProcessState.h"
+
 #include <algorithm>
 #include <optional>
 
@@ -34,5 +36,6 @@ void Screen::SetSize(int width, int height) {
 void Screen::SetSafeArea(const Rect& area) { S().safeArea = area; }
 void Screen::SetDpi(float dpi) { S().dpi = dpi; }
 void Screen::Reset() { S() = State{}; }
+ENG_REGISTER_PROCESS_RESET(Platform, &Screen::Reset);
 
 }  // namespace Eng

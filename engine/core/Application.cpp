@@ -1,5 +1,7 @@
 #include "engine/core/Application.h"
 
+#include "engine/core/ProcessState.h"
+
 namespace Eng {
 namespace {
 struct State {
@@ -28,5 +30,6 @@ void Application::SetTargetFrameRate(int framesPerSecond) { S().targetFrameRate 
 bool Application::isMobilePlatform() { return S().mobile; }
 void Application::SetMobilePlatform(bool mobile) { S().mobile = mobile; }
 void Application::Reset() { S() = State{}; }
+ENG_REGISTER_PROCESS_RESET(Platform, &Application::Reset);
 
 }  // namespace Eng

@@ -1,5 +1,7 @@
 #include "engine/core/Debug.h"
 
+#include "engine/core/ProcessState.h"
+
 #include <algorithm>
 #include <cstdio>
 
@@ -54,6 +56,7 @@ void Debug::RemoveSink(ILogSink* sink) {
 
 void Debug::SetConsoleEnabled(bool enabled) { State().console = enabled; }
 bool Debug::IsConsoleEnabled() { return State().console; }
+ENG_REGISTER_PROCESS_RESET(Platform, [] { Debug::SetConsoleEnabled(true); });
 
 void Debug::Write(LogType type, std::string_view message) {
     auto& state = State();

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Debug.h"
+#include "engine/core/ProcessState.h"
 #include "engine/data/Document.h"
 #include "engine/data/JsonFieldReader.h"
 #include "engine/scene/SceneObject.h"
@@ -195,6 +196,10 @@ void Assets::SetRoot(std::filesystem::path root) {
     else Store().root = std::move(root);
     UnloadAll();
 }
+// A root set elsewhere (a test's folder) goes back to the default, with what was read from it.
+ENG_REGISTER_PROCESS_RESET(Data, [] {
+    if (Store().root && *Store().root != FindRoot()) Assets::SetRoot({});
+});
 
 std::filesystem::path Assets::PathOf(std::string_view key) { return Root() / (std::string(key) + ".json"); }
 

@@ -1,6 +1,7 @@
 #include "engine/di/Context.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/ProcessState.h"
 #include "engine/data/Assets.h"
 #include "engine/data/Instantiate.h"
 #include "engine/data/TypeRegistry.h"
@@ -140,6 +141,13 @@ Di::Container& StaticContext::Container() {
 }
 
 void StaticContext::Clear() { Root().reset(); }
+
+// The root container and what the contexts keep for the whole process start again.
+ENG_REGISTER_PROCESS_RESET(Containers, [] {
+    StaticContext::Clear();
+    ProjectContext::SetResourcePath({});
+    ProjectContext::PreInstall.Clear();
+});
 
 // The project context.
 

@@ -1,5 +1,6 @@
 #include "engine/input/Input.h"
 
+#include "engine/core/ProcessState.h"
 #include "engine/input/InputSystem.h"
 
 #include <algorithm>
@@ -176,5 +177,6 @@ void Input::BeginFrame() {
 }
 
 void Input::Reset() { S() = State{}; }
+ENG_REGISTER_PROCESS_RESET(Platform, &Input::Reset);
 
 }  // namespace Eng

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/ProcessState.h"
 #include "engine/services/DravokitSimulation.h"
 
 namespace Eng {
@@ -46,6 +47,7 @@ void Dravokit::Configure(const DravokitSettings& settings) { Replace(settings); 
 const DravokitSettings& Dravokit::settings() { return Kit().settings(); }
 void Dravokit::SetAnalyticsSink(std::shared_ptr<IAnalyticsSink> sink) { Kit().SetAnalyticsSink(std::move(sink)); }
 void Dravokit::Reset() { Replace(DravokitSettings{}); }
+ENG_REGISTER_PROCESS_RESET(Platform, &Dravokit::Reset);
 
 bool Dravokit::IsInitialized() { return Kit().initialized(); }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/core/ProcessState.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/time/Time.h"
 
@@ -64,6 +65,7 @@ void GameAnalytics::NewProgressionEvent(GAProgressionStatus status, std::string_
 }
 
 void GameAnalytics::Reset() { State() = ServiceState{}; }
+ENG_REGISTER_PROCESS_RESET(Platform, &GameAnalytics::Reset);
 
 void GameAnalytics::Write(std::string_view event, nlohmann::json fields) {
     const ServiceState& s = State();

@@ -4,10 +4,12 @@
 #include <string>
 
 #include "engine/core/Debug.h"
+#include "engine/core/ProcessState.h"
 
 namespace Eng {
 
 detail::TimeState detail::timeState;
+ENG_REGISTER_PROCESS_RESET(Platform, [] { detail::timeState = detail::TimeState{}; });
 
 void Time::SetFixedDeltaTime(float seconds) {
     if (!(seconds >= 0.0f)) {

@@ -1,5 +1,7 @@
 #include "engine/tween/Tweens.h"
 
+#include "engine/core/ProcessState.h"
+
 namespace Eng::Tweens {
 
 using Eng::detail::TweenManager;
@@ -55,6 +57,8 @@ bool IsTweening(const TweenId& idOrTarget) {
     return idOrTarget && TweenManager::Instance().IsTweening(idOrTarget);
 }
 void KillAll() { TweenManager::Instance().KillAll(); }
+// Tweens that no engine object holds would outlive what they animate.
+ENG_REGISTER_PROCESS_RESET(Platform, &KillAll);
 int ActiveCount() { return TweenManager::Instance().activeCount(); }
 
 void Update(float deltaTime, float unscaledDeltaTime) {

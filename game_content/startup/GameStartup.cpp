@@ -1,6 +1,7 @@
 #include "game_content/startup/GameStartup.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/ProcessState.h"
 #include "engine/data/Assets.h"
 #include "engine/di/Context.h"
 #include "engine/scene/SceneManager.h"
@@ -15,7 +16,6 @@
 #include "engine/services/SaveStore.h"
 #include "engine/services/WebRequests.h"
 #include "game_framework/installers/PreProjectContext.h"
-#include "game_framework/levels/LevelManager.h"
 
 namespace GameCore::GameScene {
 
@@ -49,13 +49,7 @@ GameStartup::GameStartup(StartupOptions options) : _engine(std::make_unique<Eng:
 GameStartup::~GameStartup() {
     // The objects first: the project and scene contexts still use the root container.
     _engine.reset();
-    OrvikCore::Game::LevelManager::Reset();
-    Eng::Di::StaticContext::Clear();
-    Eng::Di::ProjectContext::SetResourcePath({});
-    Eng::Di::ProjectContext::PreInstall.Clear();
-    Eng::Dravokit::Reset();
-    Eng::GameAnalytics::Reset();
-    Eng::Application::SetMobilePlatform(false);
+    Eng::ProcessState::Reset();
 }
 
 }  // namespace GameCore::GameScene

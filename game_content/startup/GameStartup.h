@@ -22,8 +22,10 @@ struct StartupOptions {
 };
 
 // The game brought up the way the platform starts it: a fresh engine, the platform services in the
-// root container, the start-up hooks, the mediation kit set up from its settings and starting, and the loading scene, which
-// takes it from there. Everything process-wide it set up ends with it.
+// root container, the start-up hooks, the mediation kit set up from its settings and starting, and
+// the loading scene, which takes it from there. When it ends, the engine goes, then the process
+// state returns to its start (Eng::ProcessState), so that a later start in the same process begins
+// afresh.
 class GameStartup {
 public:
     static constexpr const char* kLoadingScene = "Loading";

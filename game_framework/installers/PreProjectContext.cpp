@@ -1,6 +1,7 @@
 #include "game_framework/installers/PreProjectContext.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/ProcessState.h"
 #include "engine/data/Assets.h"
 #include "engine/data/Instantiate.h"
 #include "engine/data/TypeRegistry.h"
@@ -21,6 +22,14 @@ Eng::Di::ContextEvent PreProjectContext::PostInstall;
 Eng::Di::ContextEvent PreProjectContext::PreResolve;
 Eng::Di::ContextEvent PreProjectContext::PostResolve;
 bool PreProjectContext::ValidateOnNextRun = false;
+
+// The events start without handlers again; the instance goes with its object.
+ENG_REGISTER_PROCESS_RESET(Services, [] {
+    for (Eng::Di::ContextEvent* event : {&PreProjectContext::PreInstall, &PreProjectContext::PostInstall,
+                                         &PreProjectContext::PreResolve, &PreProjectContext::PostResolve})
+        event->Clear();
+    PreProjectContext::ValidateOnNextRun = false;
+});
 
 namespace {
 

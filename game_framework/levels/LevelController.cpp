@@ -16,10 +16,10 @@ void LevelController::Inject(Eng::Di::Injector& in) {
 
 void LevelController::Reload() { sceneLoader->Load(sceneLoader->currSceneName); }
 
-void LevelController::StorePrevPlayedWin() { levelManager->levelPrevPlayedIndexWin->value(level->won); }
+void LevelController::StorePrevPlayedWin() { levelManager->levelPrevPlayedIndexWin()->value(level->won); }
 
 void LevelController::AdvanceLevelNum() {
-    levelManager->levelNumSaveProperty->value(levelManager->levelNumSaveProperty->value() + 1);
+    levelManager->levelNumSaveProperty()->value(levelManager->levelNumSaveProperty()->value() + 1);
 }
 
 void LevelController::Construct() {
@@ -27,7 +27,7 @@ void LevelController::Construct() {
     using S = OCSgnl::LevelSignals;
     hub->Get<S::Ready>()->On([this](Level*) {
         Eng::Debug::Log(
-            Eng::Format("[Level] Starting level: <b>{0}</b>", levelManager->levelNumSaveProperty->value() + 1));
+            Eng::Format("[Level] Starting level: <b>{0}</b>", levelManager->levelNumSaveProperty()->value() + 1));
         time.RecordToInitialize();
     });
     hub->Get<S::Play>()->On([this](Level*) { time.RecordToPlay(); });
@@ -53,7 +53,7 @@ void LevelController::Construct() {
     hub->Get<S::Restart>()->On([this](Level*) { StorePrevPlayedWin(); });
     hub->Get<S::Skip>()->On([this](Level*) {
         AdvanceLevelNum();
-        levelManager->levelPrevPlayedIndexWin->value(true);
+        levelManager->levelPrevPlayedIndexWin()->value(true);
     });
 }
 

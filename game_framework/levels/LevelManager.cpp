@@ -1,6 +1,7 @@
 #include "game_framework/levels/LevelManager.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/ProcessState.h"
 #include "engine/di/Context.h"
 #include "engine/math/Random.h"
 #include "engine/scene/SceneObject.h"
@@ -26,8 +27,8 @@ const std::vector<Eng::AssetRef>& NoLevels() {
 
 // A saved previous index that no longer names a loopable level (an older, longer collection)
 // counts as no previous index at all.
-int PreviousIndex(LevelManager& m) {
-    const int previous = m.levelPrevPlayedIndex->value();
+int PreviousIndex(const LevelManager& m) {
+    const int previous = m.levelPrevPlayedIndex()->value();
     return previous >= 0 && previous < m.loopableCount() ? previous : -1;
 }
 
@@ -35,22 +36,24 @@ int PreviousIndex(LevelManager& m) {
 
 // ---- loop selectors ---------------------------------------------------------------------------
 
-int RepeatLoop::GetIndex(LevelManager& m) {
-    const int n = m.levelNumSaveProperty->value();
-    if (m.loop == 1) return n;
-    return Tools::NumberExtensions::Repeat(n + m.loopableCount() - m.count(), m.loopableCount());
+LoopChoice RepeatLoop::GetIndex(const LevelManager& m) const {
+    const int n = m.levelNumSaveProperty()->value();
+    LoopChoice choice;
+    choice.index = m.loop() == 1 ? n : Tools::NumberExtensions::Repeat(n + m.loopableCount() - m.count(), m.loopableCount());
+    return choice;
 }
 
-int RandomLoopAfterFirstLoop::GetIndex(LevelManager& m) {
-    const int n = m.levelNumSaveProperty->value();
-    int index;
-    if (m.loop < 2 || m.loopableCount() < 2) {
+LoopChoice RandomLoopAfterFirstLoop::GetIndex(const LevelManager& m) const {
+    const int n = m.levelNumSaveProperty()->value();
+    LoopChoice choice;
+    choice.rememberIndex = true;
+    if (m.loop() < 2 || m.loopableCount() < 2) {
         // From the second loop on the index is used on the loopable list, so it is clamped to that.
-        const int last = (m.loop < 2 ? m.count() : m.loopableCount()) - 1;
-        index = std::clamp(n, 0, std::max(last, 0));
-        m.selectedRandomLevel = false;
-    } else if (const int previous = PreviousIndex(m); m.levelPrevPlayedIndexWin->value() || previous < 0) {
-        index = Eng::Random::Range(0, m.loopableCount());
+        const int last = (m.loop() < 2 ? m.count() : m.loopableCount()) - 1;
+        choice.index = std::clamp(n, 0, std::max(last, 0));
+        choice.randomLevel = false;
+    } else if (const int previous = PreviousIndex(m); m.levelPrevPlayedIndexWin()->value() || previous < 0) {
+        int index = Eng::Random::Range(0, m.loopableCount());
         int draws = 1;
         while (index == previous && draws < 10000) {
             index = Eng::Random::Range(0, m.loopableCount());
@@ -60,12 +63,12 @@ int RandomLoopAfterFirstLoop::GetIndex(LevelManager& m) {
             Eng::Debug::LogError("Can't leave while loop!");
             index = 0;
         }
-        m.selectedRandomLevel = true;
+        choice.index = index;
+        choice.randomLevel = true;
     } else {
-        index = previous;  // lost or left: the same level again
+        choice.index = previous;  // lost or left: the same level again
     }
-    m.levelPrevPlayedIndex->value(index);
-    return index;
+    return choice;
 }
 
 // ---- the manager ------------------------------------------------------------------------------
@@ -88,36 +91,40 @@ LevelManager& LevelManager::instance() {
 void LevelManager::Reset() {
     _initialized = false;
     Slot().reset();
+    onSceneStart.OffAll();
+    onLevelRun.OffAll();
 }
+// Before the root container it is bound in.
+const bool LevelManager::_resetRegistered = Eng::ProcessState::Register(&Reset, Eng::ProcessState::Stage::Services);
 
 void LevelManager::Initialize() {
     Eng::Di::Container& root = Eng::Di::StaticContext::Container();
     std::shared_ptr<Eng::ISaveStore> store = *root.Resolve<std::shared_ptr<Eng::ISaveStore>>();
-    levelNumSaveProperty = std::make_unique<LevelNumSaveProperty>(store);
-    levelPrevPlayedIndex = std::make_unique<LevelPrevPlayedIndexSaveProperty>(store);
-    levelPrevPlayedIndexWin = std::make_unique<LevelPrevPlayedIndexWinSaveProperty>(store);
+    _levelNumSaveProperty = std::make_unique<LevelNumSaveProperty>(store);
+    _levelPrevPlayedIndex = std::make_unique<LevelPrevPlayedIndexSaveProperty>(store);
+    _levelPrevPlayedIndexWin = std::make_unique<LevelPrevPlayedIndexWinSaveProperty>(store);
 
     const GameCoreSettings::Levels& settings = GameCoreSettings::def().levels;
-    collection = settings.storyLevelsCollection;
+    _collection = settings.storyLevelsCollection;
     root.Bind<LevelManager>().FromInstance(this);
-    root.Bind<LevelNumSaveProperty>().FromInstance(levelNumSaveProperty.get());
-    root.Bind<LevelPrevPlayedIndexSaveProperty>().FromInstance(levelPrevPlayedIndex.get());
-    root.Bind<LevelPrevPlayedIndexWinSaveProperty>().FromInstance(levelPrevPlayedIndexWin.get());
+    root.Bind<LevelNumSaveProperty>().FromInstance(_levelNumSaveProperty.get());
+    root.Bind<LevelPrevPlayedIndexSaveProperty>().FromInstance(_levelPrevPlayedIndex.get());
+    root.Bind<LevelPrevPlayedIndexWinSaveProperty>().FromInstance(_levelPrevPlayedIndexWin.get());
 
     const int loopType = static_cast<int>(settings.levelsLoop.value());
     if (loopType == static_cast<int>(GameCoreSettings::Levels::LoopType::RandomAfterFirst)) {
-        loopSelector = std::make_unique<RandomLoopAfterFirstLoop>();
+        _loopSelector = std::make_unique<RandomLoopAfterFirstLoop>();
     } else {
         if (loopType != static_cast<int>(GameCoreSettings::Levels::LoopType::Repeat))
             Eng::Debug::LogError(Eng::Format("Unknown type for loop type: {0}. Set Repeat Loop", loopType));
-        loopSelector = std::make_unique<RepeatLoop>();
+        _loopSelector = std::make_unique<RepeatLoop>();
     }
-    if (collection)
-        for (const Eng::AssetRef& ref : collection->GetLoopableLevelsRef()) loopableLevelsRef.push_back(&ref);
+    if (_collection)
+        for (const Eng::AssetRef& ref : _collection->GetLoopableLevelsRef()) _loopableLevelsRef.push_back(&ref);
 }
 
 const std::vector<Eng::AssetRef>& LevelManager::levelsRef() const {
-    return collection ? collection->levelsRef() : NoLevels();
+    return _collection ? _collection->levelsRef() : NoLevels();
 }
 
 int LevelManager::ConvertLevelNumToLoopedLevelNum(int levelNum, int inLoop) const {
@@ -135,16 +142,16 @@ void LevelManager::StartScene(Eng::Di::SceneContext* context) {
         Eng::Debug::LogError("There are no levels to play: the story levels collection is empty.");
         return;
     }
-    const int n = levelNumSaveProperty->value();
+    const int n = ValidLevelNum();
     if (n < count()) {
-        loop = 1;
+        _loop = 1;
     } else if (loopableCount() == 0) {
         Eng::Debug::LogError("There are no levels to play after the first loop: the story levels collection has no loopable levels.");
         return;
     } else {
-        loop = static_cast<int>(std::ceil(static_cast<float>(n - count() + 1) / static_cast<float>(loopableCount()))) + 1;
+        _loop = static_cast<int>(std::ceil(static_cast<float>(n - count() + 1) / static_cast<float>(loopableCount()))) + 1;
     }
-    Eng::Debug::Log(Eng::Format("Levels loop: {0}", loop));
+    Eng::Debug::Log(Eng::Format("Levels loop: {0}", _loop));
     onSceneStart.Dispatch(context);
 
     const Eng::AssetRef* reference = _requestedLevel;
@@ -153,26 +160,41 @@ void LevelManager::StartScene(Eng::Di::SceneContext* context) {
     if (reference) LoadAndCreate(reference);
 }
 
+int LevelManager::ValidLevelNum() {
+    const int n = _levelNumSaveProperty->value();
+    const int valid = std::clamp(n, 0, kMaxLevelNum);
+    if (valid != n) {
+        // Saved back, so the warning comes once and every later start finds a valid number.
+        Eng::Debug::LogWarning(
+            Eng::Format("The saved level number {0} is out of range (0 to {1}); it is set to {2}.", n, kMaxLevelNum, valid));
+        _levelNumSaveProperty->value(valid);
+    }
+    return valid;
+}
+
 const Eng::AssetRef* LevelManager::ChooseReference() {
-    selectedLevelIndex = loopSelector->GetIndex(*this);
-    const int index = selectedLevelIndex;
-    if (loop == 1) {
+    const LoopChoice choice = _loopSelector->GetIndex(*this);
+    if (choice.randomLevel) _selectedRandomLevel = *choice.randomLevel;
+    if (choice.rememberIndex) _levelPrevPlayedIndex->value(choice.index);
+    _selectedLevelIndex = choice.index;
+    const int index = choice.index;
+    if (_loop == 1) {
         if (index < 0 || index >= count()) {
             Eng::Debug::LogError(Eng::Format("No level at index {0} of the story levels collection.", index));
             return nullptr;
         }
-        actualLevelIndex = index;
+        _actualLevelIndex = index;
         return &levelsRef()[static_cast<std::size_t>(index)];
     }
     if (index < 0 || index >= loopableCount()) {
         Eng::Debug::LogError(Eng::Format("No level at index {0} of the loopable levels.", index));
         return nullptr;
     }
-    const Eng::AssetRef* reference = loopableLevelsRef[static_cast<std::size_t>(index)];
+    const Eng::AssetRef* reference = _loopableLevelsRef[static_cast<std::size_t>(index)];
     const auto& all = levelsRef();
     const auto found = std::find_if(all.begin(), all.end(),
                                     [&](const Eng::AssetRef& r) { return r.AssetGUID() == reference->AssetGUID(); });
-    actualLevelIndex = found == all.end() ? -1 : static_cast<int>(found - all.begin());
+    _actualLevelIndex = found == all.end() ? -1 : static_cast<int>(found - all.begin());
     return reference;
 }
 
@@ -221,7 +243,7 @@ void LevelManager::RunLevel(Eng::SceneObject* levelObject) {
     for (Eng::Di::MonoInstaller* installer : levelObject->GetComponents<Eng::Di::MonoInstaller>())
         context->AddInstaller(*installer);
     context->Run();
-    started = true;
+    _started = true;
     onLevelRun.Dispatch(_level.Get());
 }
 

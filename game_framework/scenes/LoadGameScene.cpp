@@ -40,8 +40,9 @@ Eng::Routine LoadGameScene::LoadRoutine() {
         co_await Eng::WaitForNextFrame();
     }
     co_await Eng::WaitForSeconds(kWait);
-    // Only the gameplay scene's input event system may remain.
-    if (_eventSystem) Eng::Object::Destroy(_eventSystem->sceneObject());
+    // Only the gameplay scene's input event system may remain, already when its objects wake:
+    // the scene activates in this frame's load step, before the end-of-frame destruction.
+    if (_eventSystem) Eng::Object::DestroyImmediate(_eventSystem->sceneObject());
     _eventSystem = nullptr;
     SetProgress(0.9f);
     op->SetAllowSceneActivation(true);
@@ -50,7 +51,7 @@ Eng::Routine LoadGameScene::LoadRoutine() {
     co_await Eng::WaitUntil([load] { return load->isDone(); });
     SetProgress(1.0f);
     co_await Eng::WaitUntil([] { return LevelManager::initialized(); });
-    co_await Eng::WaitUntil([] { return LevelManager::instance().started; });
+    co_await Eng::WaitUntil([] { return LevelManager::instance().started(); });
     Eng::SceneManager::SetActiveScene(Eng::SceneManager::GetSceneByName(OCStr::GameScene));
     if (Eng::CanvasGroup* g = group()) {
         Eng::Tween fade = Eng::Tweens::Fade(g, 0.0f, kFadeDuration).SetEase(Eng::Ease::Linear);

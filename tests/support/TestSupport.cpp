@@ -1,10 +1,32 @@
 #include "tests/support/TestSupport.h"
 
+#include "engine/core/ProcessState.h"
+
 #include <cstdlib>
 #include <random>
 #include <string>
+#include <system_error>
+#include <vector>
 
 namespace TestSupport {
+namespace {
+
+struct Folders {
+    bool inTest = false;
+    std::vector<std::filesystem::path> leftToRemove;
+};
+
+Folders& State() {
+    static Folders folders;
+    return folders;
+}
+
+void Remove(const std::filesystem::path& path) {
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);
+}
+
+}  // namespace
 
 std::filesystem::path AssetsRoot() {
     if (const char* env = std::getenv("PRECINCT_ASSETS")) return env;
@@ -21,8 +43,22 @@ TempDir::TempDir() {
 }
 
 TempDir::~TempDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(_path, ec);
+    if (State().inTest)
+        State().leftToRemove.push_back(_path);
+    else
+        Remove(_path);
+}
+
+void BeginTest() {
+    Eng::ProcessState::Reset();
+    State().inTest = true;
+}
+
+void EndTest() {
+    Eng::ProcessState::Reset();
+    State().inTest = false;
+    for (const auto& path : State().leftToRemove) Remove(path);
+    State().leftToRemove.clear();
 }
 
 }  // namespace TestSupport

@@ -7,7 +7,9 @@ namespace TestSupport {
 // The repository's assets folder (CTest passes it in PRECINCT_ASSETS).
 std::filesystem::path AssetsRoot();
 
-// A fresh empty folder, removed again when the object dies.
+// A fresh empty folder. It is removed when the object dies, or, while a test runs, once the test
+// has ended and the process state has been reset: services bound in the root container (a save
+// store in this folder) live until then.
 class TempDir {
 public:
     TempDir();
@@ -19,5 +21,9 @@ public:
 private:
     std::filesystem::path _path;
 };
+
+// Called by the test programs' main around each test.
+void BeginTest();
+void EndTest();
 
 }  // namespace TestSupport

@@ -19,6 +19,7 @@ namespace Eng {
 namespace {
 
 using TestSupport::ExpectNear;
+constexpr float kTolerance = 1e-3f;
 
 // A real camera with a brain, and virtual cameras made on demand; frames of 0.1 s.
 class CameraBrainTest : public ::testing::Test {
@@ -53,7 +54,7 @@ TEST_F(CameraBrainTest, TheHighestPriorityEnabledCameraIsLiveAndTheLastEnabledWi
     VirtualCamera* b = Make("B", {2, 0, 0}, 20);
     Frames(1);
     EXPECT_EQ(brain->activeVirtualCamera(), b);
-    ExpectNear(seen(), {2, 0, 0});
+    ExpectNear(seen(), {2, 0, 0}, kTolerance);
 
     b->SetEnabled(false);
     Frames(1);
@@ -71,14 +72,14 @@ TEST_F(CameraBrainTest, TheHighestPriorityEnabledCameraIsLiveAndTheLastEnabledWi
     c->priority = 11;  // priorities are read at every update
     Frames(1);
     EXPECT_EQ(brain->activeVirtualCamera(), c);
-    ExpectNear(seen(), {3, 0, 0});
+    ExpectNear(seen(), {3, 0, 0}, kTolerance);
 
     // Without any live camera the real camera stays where it was.
     a->SetEnabled(false);
     c->SetEnabled(false);
     Frames(1);
     EXPECT_EQ(brain->activeVirtualCamera(), nullptr);
-    ExpectNear(seen(), {3, 0, 0});
+    ExpectNear(seen(), {3, 0, 0}, kTolerance);
 }
 
 TEST_F(CameraBrainTest, ABlendTimeOfZeroCutsToTheNewCameraInTheSameFrame) {
@@ -86,7 +87,7 @@ TEST_F(CameraBrainTest, ABlendTimeOfZeroCutsToTheNewCameraInTheSameFrame) {
     Frames(2);
     VirtualCamera* b = Make("B", {10, 0, 0}, 10, 80, 90);
     Frames(1);
-    ExpectNear(seen(), {10, 0, 0});
+    ExpectNear(seen(), {10, 0, 0}, kTolerance);
     EXPECT_FLOAT_EQ(camera->fieldOfView, 80);
     EXPECT_EQ(camera->transform()->rotation(), b->transform()->rotation());
     EXPECT_FALSE(brain->IsBlending());
@@ -99,7 +100,7 @@ TEST_F(CameraBrainTest, ABlendMovesPoseAndLensAlongItsEaseAndEndsOnTheNewCamera)
     Frames(1);
     VirtualCamera* b = Make("B", {10, 0, 0}, 10, 80, 90);
     Frames(1);  // the switch: the blend starts where A is
-    ExpectNear(seen(), {0, 0, 0});
+    ExpectNear(seen(), {0, 0, 0}, kTolerance);
     ASSERT_TRUE(brain->IsBlending());
     EXPECT_EQ(brain->activeBlend()->camA(), a);
     EXPECT_EQ(brain->activeBlend()->camB(), b);
@@ -109,14 +110,14 @@ TEST_F(CameraBrainTest, ABlendMovesPoseAndLensAlongItsEaseAndEndsOnTheNewCamera)
 
     Frames(5);  // halfway in time, a quarter of the way on the in-quad curve
     EXPECT_NEAR(brain->activeBlend()->timeInBlend(), 0.5f, 1e-4f);
-    ExpectNear(seen(), {2.5f, 0, 0});
+    ExpectNear(seen(), {2.5f, 0, 0}, kTolerance);
     EXPECT_NEAR(camera->fieldOfView, 50.0f, 1e-3f);
     EXPECT_NEAR(camera->transform()->eulerAngles().y, 22.5f, 1e-2f);
 
     Frames(5);
     EXPECT_FALSE(brain->IsBlending());
     EXPECT_FALSE(brain->IsLive(a));
-    ExpectNear(seen(), {10, 0, 0});
+    ExpectNear(seen(), {10, 0, 0}, kTolerance);
     EXPECT_FLOAT_EQ(camera->fieldOfView, 80);
 }
 
@@ -126,15 +127,15 @@ TEST_F(CameraBrainTest, AnInterruptedBlendGoesOnFromThePoseItReached) {
     Frames(1);
     VirtualCamera* b = Make("B", {10, 0, 0});
     Frames(6);
-    ExpectNear(seen(), {5, 0, 0});
+    ExpectNear(seen(), {5, 0, 0}, kTolerance);
 
     b->SetEnabled(false);
     Make("C", {25, 0, 0});
     Frames(1);  // no jump at the switch
-    ExpectNear(seen(), {5, 0, 0});
+    ExpectNear(seen(), {5, 0, 0}, kTolerance);
     EXPECT_EQ(brain->activeBlend()->camA(), b);
     Frames(5);
-    ExpectNear(seen(), {15, 0, 0});
+    ExpectNear(seen(), {15, 0, 0}, kTolerance);
 }
 
 TEST_F(CameraBrainTest, TheActivationEventCarriesIncomingThenOutgoingOncePerSwitch) {
@@ -210,14 +211,14 @@ TEST_F(CameraBrainTest, BlendsRunOnGameTimeUnlessTheBrainIgnoresTheTimeScale) {
     Frames(1);
     Time::SetTimeScale(0.5f);
     Frames(4);
-    ExpectNear(seen(), {2, 0, 0});
+    ExpectNear(seen(), {2, 0, 0}, kTolerance);
 
     Time::SetTimeScale(0.0f);  // paused: the blend waits
     Frames(4);
-    ExpectNear(seen(), {2, 0, 0});
+    ExpectNear(seen(), {2, 0, 0}, kTolerance);
     brain->ignoreTimeScale = true;  // unless it runs in real time
     Frames(4);
-    ExpectNear(seen(), {6, 0, 0});
+    ExpectNear(seen(), {6, 0, 0}, kTolerance);
     (void)b;
 }
 
@@ -231,7 +232,7 @@ TEST_F(CameraBrainTest, AFollowingCameraStandsBackAlongItsViewAndDampingClosesTh
     framing->cameraDistance = 10;
     framing->trackedObjectOffset = {0, 1, 0};
     Frames(1);
-    ExpectNear(seen(), {3, 11, 4});
+    ExpectNear(seen(), {3, 11, 4}, kTolerance);
 
     // 99 % of a jump is made up within the damping time.
     framing->damping = 1.0f;

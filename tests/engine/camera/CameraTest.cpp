@@ -14,6 +14,8 @@ namespace Eng {
 namespace {
 
 using TestSupport::ExpectNear;
+// Screen points run to a thousand pixels.
+constexpr float kTolerance = 1e-3f;
 
 // A 1000 x 2000 portrait screen; the camera stands at (0, 0, -10) looking along +z.
 class CameraTest : public ::testing::Test {
@@ -26,18 +28,17 @@ protected:
         o->transform()->SetPosition({0, 0, -10});
         camera = o->AddComponent<Camera>();
     }
-    void TearDown() override { Screen::Reset(); }
 };
 
 TEST_F(CameraTest, PerspectiveViewportEdgesFollowTheFieldOfViewAndTheAspect) {
     EXPECT_FLOAT_EQ(camera->aspect(), 0.5f);
     const float halfHeight = 10.0f * std::tan(30.0f * Mathf::Deg2Rad);
-    ExpectNear(camera->WorldToViewportPoint({0, 0, 0}), {0.5f, 0.5f, 10});
-    ExpectNear(camera->WorldToViewportPoint({0, halfHeight, 0}), {0.5f, 1, 10});
-    ExpectNear(camera->WorldToViewportPoint({-halfHeight * 0.5f, -halfHeight, 0}), {0, 0, 10});
-    ExpectNear(camera->WorldToScreenPoint({halfHeight * 0.5f, 0, 0}), {1000, 1000, 10});
+    ExpectNear(camera->WorldToViewportPoint({0, 0, 0}), {0.5f, 0.5f, 10}, kTolerance);
+    ExpectNear(camera->WorldToViewportPoint({0, halfHeight, 0}), {0.5f, 1, 10}, kTolerance);
+    ExpectNear(camera->WorldToViewportPoint({-halfHeight * 0.5f, -halfHeight, 0}), {0, 0, 10}, kTolerance);
+    ExpectNear(camera->WorldToScreenPoint({halfHeight * 0.5f, 0, 0}), {1000, 1000, 10}, kTolerance);
     // Twice as far, the same offset is half as far from the centre.
-    ExpectNear(camera->WorldToViewportPoint({0, halfHeight, 10}), {0.5f, 0.75f, 20});
+    ExpectNear(camera->WorldToViewportPoint({0, halfHeight, 10}), {0.5f, 0.75f, 20}, kTolerance);
     // Behind the camera the depth is negative.
     EXPECT_LT(camera->WorldToViewportPoint({0, 0, -20}).z, 0.0f);
 }
@@ -51,15 +52,15 @@ TEST_F(CameraTest, ConversionsRoundTripWhateverThePoseAndProjection) {
         SCOPED_TRACE(ortho ? "orthographic" : "perspective");
         camera->orthographic = ortho;
         const Vector3 screen = camera->WorldToScreenPoint(world);
-        EXPECT_NEAR(screen.z, 12.0f, 1e-3f);
-        ExpectNear(camera->ScreenToWorldPoint(screen), world);
-        ExpectNear(camera->ViewportToScreenPoint(camera->ScreenToViewportPoint(screen)), screen);
+        EXPECT_NEAR(screen.z, 12.0f, kTolerance);
+        ExpectNear(camera->ScreenToWorldPoint(screen), world, kTolerance);
+        ExpectNear(camera->ViewportToScreenPoint(camera->ScreenToViewportPoint(screen)), screen, kTolerance);
 
         // The ray through that screen point starts on the near plane and passes through the point.
         const Ray ray = camera->ScreenPointToRay(screen);
         const Vector3 local = Quaternion::Inverse(camera->transform()->rotation()) *
                               (ray.origin - camera->transform()->position());
-        EXPECT_NEAR(local.z, camera->nearClipPlane, 1e-3f);
+        EXPECT_NEAR(local.z, camera->nearClipPlane, kTolerance);
         const Vector3 toWorld = world - ray.origin;
         ExpectNear(Vector3::Cross(ray.direction, toWorld), Vector3::zero, 2e-3f);
         EXPECT_GT(Vector3::Dot(ray.direction, toWorld), 0.0f);
@@ -69,11 +70,11 @@ TEST_F(CameraTest, ConversionsRoundTripWhateverThePoseAndProjection) {
 TEST_F(CameraTest, OrthographicViewsIgnoreDepthAndRaysRunParallel) {
     camera->orthographic = true;
     camera->orthographicSize = 5;  // 10 high, 5 wide on this screen
-    ExpectNear(camera->WorldToViewportPoint({1.25f, 2.5f, 3}), {0.75f, 0.75f, 13});
-    ExpectNear(camera->WorldToViewportPoint({1.25f, 2.5f, 90}), {0.75f, 0.75f, 100});
+    ExpectNear(camera->WorldToViewportPoint({1.25f, 2.5f, 3}), {0.75f, 0.75f, 13}, kTolerance);
+    ExpectNear(camera->WorldToViewportPoint({1.25f, 2.5f, 90}), {0.75f, 0.75f, 100}, kTolerance);
     const Ray corner = camera->ScreenPointToRay({0, 0, 0});
-    ExpectNear(corner.origin, {-2.5f, -5, -10 + camera->nearClipPlane});
-    ExpectNear(corner.direction, Vector3::forward);
+    ExpectNear(corner.origin, {-2.5f, -5, -10 + camera->nearClipPlane}, kTolerance);
+    ExpectNear(corner.direction, Vector3::forward, kTolerance);
 }
 
 TEST_F(CameraTest, APartialViewportMapsOntoItsPartOfTheScreen) {
@@ -81,8 +82,8 @@ TEST_F(CameraTest, APartialViewportMapsOntoItsPartOfTheScreen) {
     EXPECT_EQ(camera->pixelWidth(), 500);
     EXPECT_EQ(camera->pixelHeight(), 1000);
     EXPECT_FLOAT_EQ(camera->aspect(), 0.5f);
-    ExpectNear(camera->WorldToScreenPoint({0, 0, 0}), {750, 500, 10});
-    ExpectNear(camera->ScreenToViewportPoint({500, 1000, 4}), {0, 1, 4});
+    ExpectNear(camera->WorldToScreenPoint({0, 0, 0}), {750, 500, 10}, kTolerance);
+    ExpectNear(camera->ScreenToViewportPoint({500, 1000, 4}), {0, 1, 4}, kTolerance);
     camera->SetAspect(2.0f);
     EXPECT_FLOAT_EQ(camera->aspect(), 2.0f);
 }

@@ -12,6 +12,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "tests/engine/data/DataTestSupport.h"
+#include "tests/support/FrameDriver.h"
 
 namespace {
 
@@ -26,11 +27,8 @@ protected:
         Write("levels/Level01", R"({"objects": [{"name": "Level01", "transform": {"position": [1, 2, 3]},
             "children": [{"name": "Floor"}]}]})");
     }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine.Step(1.0 / 60);
-    }
-
     Eng::Engine engine;
+    TestSupport::FrameDriver frames;
 };
 
 TEST_F(AssetRefTest, KeysThatCanNameAnAsset) {
@@ -52,10 +50,10 @@ TEST_F(AssetRefTest, LoadCompletesOverFramesAndIsSharedByEveryReferenceToTheKey)
     auto op = ref.LoadAssetAsync();
     EXPECT_FALSE(op->isDone());
     EXPECT_EQ(ref.Asset(), nullptr);
-    Frames(1);
+    frames(1);
     EXPECT_FLOAT_EQ(op->progress(), 0.5f);
     EXPECT_FALSE(op->isDone());
-    Frames(1);
+    frames(1);
     ASSERT_TRUE(op->isDone());
     ASSERT_NE(op->Result(), nullptr);
     EXPECT_EQ(op->Result()->name(), "Level01");
@@ -72,15 +70,15 @@ TEST_F(AssetRefTest, LoadCompletesOverFramesAndIsSharedByEveryReferenceToTheKey)
 TEST_F(AssetRefTest, InstanceAppearsInALaterFrameUnderItsParentWithItsLocalPose) {
     AssetRef ref("levels/Level01");
     ref.LoadAssetAsync();
-    Frames(2);
+    frames(2);
     SceneObject* parent = SceneObject::Create("Context");
     parent->transform()->SetPosition(Eng::Vector3(10, 0, 0));
     auto op = ref.InstantiateAsync(parent->transform());
     SceneObject* seen = nullptr;
     op->OnCompleted([&](Eng::AsyncOperation&) { seen = op->Result(); });
-    Frames(1);
+    frames(1);
     EXPECT_FALSE(op->isDone());
-    Frames(1);
+    frames(1);
     ASSERT_TRUE(op->isDone());
     ASSERT_NE(seen, nullptr);
     EXPECT_EQ(seen->transform()->parent(), parent->transform());
@@ -91,7 +89,7 @@ TEST_F(AssetRefTest, InstanceAppearsInALaterFrameUnderItsParentWithItsLocalPose)
     EXPECT_FALSE(ref.ReleaseInstance(parent));
     Eng::Ref<SceneObject> instance(seen);
     EXPECT_TRUE(ref.ReleaseInstance(seen));
-    Frames(1);
+    frames(1);
     EXPECT_FALSE(instance);
     EXPECT_NE(ref.OperationHandle(), nullptr);  // the explicit load still holds the template
 }
@@ -99,7 +97,7 @@ TEST_F(AssetRefTest, InstanceAppearsInALaterFrameUnderItsParentWithItsLocalPose)
 TEST_F(AssetRefTest, InstantiatingAnUnloadedAssetLoadsItAndTheInstanceHoldsThatLoad) {
     AssetRef ref("levels/Level01");
     auto op = ref.InstantiateAsync();
-    Frames(4);
+    frames(4);
     ASSERT_TRUE(op->isDone());
     ASSERT_NE(op->Result(), nullptr);
     EXPECT_EQ(op->Result()->scene(), engine.activeScene());
@@ -111,10 +109,10 @@ TEST_F(AssetRefTest, InstantiatingAnUnloadedAssetLoadsItAndTheInstanceHoldsThatL
 TEST_F(AssetRefTest, AnInstanceThatDiesWithItsSceneGivesItsLoadBack) {
     AssetRef ref("levels/Level01");
     auto op = ref.InstantiateAsync();
-    Frames(4);
+    frames(4);
     ASSERT_NE(op->Result(), nullptr);
     Eng::Object::Destroy(op->Result());
-    Frames(1);
+    frames(1);
     EXPECT_EQ(ref.OperationHandle(), nullptr);
 }
 
@@ -122,7 +120,7 @@ TEST_F(AssetRefTest, AMissingAssetFailsAndCanBeTriedAgain) {
     LogCapture log;
     AssetRef ref("levels/Missing");
     auto op = ref.LoadAssetAsync();
-    Frames(2);
+    frames(2);
     EXPECT_TRUE(op->isDone());
     EXPECT_TRUE(op->failed());
     EXPECT_EQ(op->Result(), nullptr);
@@ -132,7 +130,7 @@ TEST_F(AssetRefTest, AMissingAssetFailsAndCanBeTriedAgain) {
     Write("levels/Missing", R"({"objects": [{"name": "Late"}]})");
     auto again = ref.LoadAssetAsync();
     EXPECT_NE(again, op);
-    Frames(2);
+    frames(2);
     ASSERT_NE(again->Result(), nullptr);
     EXPECT_EQ(again->Result()->name(), "Late");
 }
@@ -143,7 +141,7 @@ TEST_F(AssetRefTest, AnInstanceWhoseParentWentIsNeverMade) {
     auto op = ref.InstantiateAsync(parent->transform());
     Eng::Object::Destroy(parent);
     const int roots = engine.activeScene()->rootCount();
-    Frames(4);
+    frames(4);
     EXPECT_TRUE(op->isDone());
     EXPECT_TRUE(op->failed());
     EXPECT_EQ(op->Result(), nullptr);

@@ -197,7 +197,6 @@ TEST_F(AssetsTest, OneKeyCannotBeTwoTypes) {
 }
 
 TEST(AssetsRootTest, DefaultsToTheAssetsFolderTheTestsArePointedAt) {
-    Assets::SetRoot({});
     EXPECT_EQ(Assets::Root(), TestSupport::AssetsRoot());
     EXPECT_EQ(Assets::PathOf("resources/Settings/GameCoreSettings"),
               TestSupport::AssetsRoot() / "resources/Settings/GameCoreSettings.json");

@@ -20,11 +20,10 @@
 
 namespace DataTest {
 
-// Points the assets root at a fresh folder for one test, and back afterwards.
+// Points the assets root at a fresh folder for one test (the process reset points it back).
 class AssetsFixture : public ::testing::Test {
 protected:
     AssetsFixture() { Eng::Assets::SetRoot(_dir.path()); }
-    ~AssetsFixture() override { Eng::Assets::SetRoot({}); }
 
     // Writes <root>/<key>.json.
     void Write(std::string_view key, std::string_view text) {

@@ -102,7 +102,6 @@ void BuildAndRunOneScene(Engine& engine) {
 
 TEST(ContextRebuild, AHundredSceneRebuildsLeaveNothingBehind) {
     using namespace RebuildTests;
-    StaticContext::Clear();
     Engine engine;
     for (int i = 0; i < 10; ++i) BuildAndRunOneScene(engine);  // warm the engine's own tables
     EXPECT_EQ(alive, 0);

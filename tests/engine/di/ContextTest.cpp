@@ -71,15 +71,7 @@ public:
 
 class ContextTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        StaticContext::Clear();
-        ProjectContext::PreInstall.Clear();
-        Journal().clear();
-    }
-    void TearDown() override {
-        ProjectContext::PreInstall.Clear();
-        StaticContext::Clear();
-    }
+    void SetUp() override { Journal().clear(); }
 
     // A scene with a context object carrying a hub installer.
     SceneContext* MakeScene(std::string_view name, std::string hubName = "Scene") {

@@ -5,11 +5,7 @@
 namespace Eng {
 namespace {
 
-class InputTest : public ::testing::Test {
-protected:
-    void SetUp() override { Input::Reset(); }
-    void TearDown() override { Input::Reset(); }
-};
+using InputTest = ::testing::Test;
 
 TEST_F(InputTest, TouchPhasesAndDeltasFollowTheFedEvents) {
     Input::FeedTouchDown(3, {10, 10});

@@ -11,6 +11,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/SceneObject.h"
 #include "tests/engine/data/DataTestSupport.h"
+#include "tests/support/FrameDriver.h"
 
 namespace PhysicsDocumentTestTypes {
 
@@ -38,9 +39,7 @@ using PhysicsDocumentTestTypes::Heard;
 class PhysicsDocumentTest : public DataTest::EngineAssetsFixture {
 protected:
     PhysicsDocumentTest() { Heard().clear(); }
-    void Steps(int n) {
-        for (int i = 0; i < n; ++i) engine.Step(0.02);
-    }
+    TestSupport::FrameDriver frames{0.02};
 };
 
 constexpr const char* kCart = R"({"objects": [{
@@ -103,11 +102,11 @@ TEST_F(PhysicsDocumentTest, ALoadedSceneTakesPartInPhysicsOnceItStands) {
     ASSERT_TRUE(Assets::LoadScene("scenes/Yard", *engine.activeScene()));
     SceneObject* mover = DataTest::RootNamed(*engine.activeScene(), "Mover");
     ASSERT_NE(mover, nullptr);
-    Steps(1);
+    frames(1);
     EXPECT_TRUE(Heard().empty());
 
     mover->transform()->SetPosition({11.2f, 0, 0});
-    Steps(1);
+    frames(1);
     EXPECT_EQ(Heard(), std::vector<std::string>{"Zone: Mover"});
 }
 
@@ -117,11 +116,11 @@ TEST_F(PhysicsDocumentTest, ACloneOfATemplateZoneHearsTriggers) {
     SceneObject* mover = SceneObject::Create("Mover");
     mover->AddComponent<SphereCollider>();
     mover->AddComponent<Rigidbody>()->isKinematic = true;
-    Steps(1);
+    frames(1);
     EXPECT_TRUE(Heard().empty());
 
     mover->transform()->SetPosition({11.2f, 0, 0});
-    Steps(1);
+    frames(1);
     EXPECT_EQ(Heard(), std::vector<std::string>{"Zone(Clone): Mover"});
 }
 

@@ -10,6 +10,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/SceneObject.h"
+#include "tests/support/FrameDriver.h"
 
 namespace Eng {
 namespace {
@@ -35,6 +36,7 @@ class PhysicsWorldTest : public ::testing::Test {
 protected:
     std::vector<std::string> log;  // outlives the engine, whose teardown still reports exits
     Engine engine;
+    TestSupport::FrameDriver frames{0.02};
 
     template <class C>
     C* Make(const char* name, const Vector3& position) {
@@ -42,9 +44,6 @@ protected:
         o->transform()->SetPosition(position);
         o->AddComponent<ContactLog>()->lines = &log;
         return o->AddComponent<C>();
-    }
-    void Steps(int n) {
-        for (int i = 0; i < n; ++i) engine.Step(0.02);
     }
     std::vector<std::string> Take() {
         std::vector<std::string> out;
@@ -59,19 +58,19 @@ TEST_F(PhysicsWorldTest, TriggerEnterStayExitReachBothObjects) {
     auto* mover = Make<SphereCollider>("Mover", {5, 0, 0});
     auto* body = mover->sceneObject()->AddComponent<Rigidbody>();
     body->isKinematic = true;
-    Steps(1);
+    frames(1);
     EXPECT_TRUE(Take().empty());
 
     mover->transform()->SetPosition({0.5f, 0, 0});
-    Steps(1);
+    frames(1);
     EXPECT_EQ(Take(), (std::vector<std::string>{"Zone: TriggerEnter Mover", "Mover: TriggerEnter Zone"}));
-    Steps(1);
+    frames(1);
     EXPECT_EQ(Take(), (std::vector<std::string>{"Zone: TriggerStay Mover", "Mover: TriggerStay Zone"}));
 
     mover->transform()->SetPosition({5, 0, 0});
-    Steps(1);
+    frames(1);
     EXPECT_EQ(Take(), (std::vector<std::string>{"Zone: TriggerExit Mover", "Mover: TriggerExit Zone"}));
-    Steps(1);
+    frames(1);
     EXPECT_TRUE(Take().empty());
 }
 
@@ -84,10 +83,10 @@ TEST_F(PhysicsWorldTest, ContactOrderFollowsCreationNotReusedHandles) {
     zone->isTrigger = true;
     auto* mover = Make<SphereCollider>("Mover", {0.5f, 0, 0});
     mover->sceneObject()->AddComponent<Rigidbody>()->isKinematic = true;
-    Steps(1);
+    frames(1);
     EXPECT_EQ(Take(), (std::vector<std::string>{"Zone: TriggerEnter Mover", "Mover: TriggerEnter Zone"}));
     mover->transform()->SetPosition({5, 0, 0});
-    Steps(1);
+    frames(1);
     EXPECT_EQ(Take(), (std::vector<std::string>{"Zone: TriggerExit Mover", "Mover: TriggerExit Zone"}));
 }
 
@@ -96,26 +95,26 @@ TEST_F(PhysicsWorldTest, DisablingOrDestroyingAColliderEndsItsContacts) {
     zone->isTrigger = true;
     auto* mover = Make<SphereCollider>("Mover", {0.5f, 0, 0});
     mover->sceneObject()->AddComponent<Rigidbody>()->isKinematic = true;
-    Steps(1);
+    frames(1);
     Take();
 
     // Disabled: the exit comes at once, to both sides.
     mover->SetEnabled(false);
     EXPECT_THAT(Take(), ::testing::UnorderedElementsAre("Zone: TriggerExit Mover", "Mover: TriggerExit Zone"));
-    Steps(1);
+    frames(1);
     EXPECT_TRUE(Take().empty());
 
     mover->SetEnabled(true);
-    Steps(1);
+    frames(1);
     EXPECT_THAT(Take(), ::testing::UnorderedElementsAre("Zone: TriggerEnter Mover", "Mover: TriggerEnter Zone"));
 
     // Destroyed: the zone hears the exit; the dying object no longer does.
     Object::Destroy(mover->sceneObject());
-    Steps(1);
+    frames(1);
     const auto lines = Take();
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.back(), "Zone: TriggerExit Mover");
-    Steps(2);
+    frames(2);
     EXPECT_TRUE(Take().empty());
 }
 
@@ -123,7 +122,7 @@ TEST_F(PhysicsWorldTest, StaticCollidersNeverPairWithEachOther) {
     auto* a = Make<BoxCollider>("A", {0, 0, 0});
     a->isTrigger = true;
     Make<SphereCollider>("B", {0.2f, 0, 0});
-    Steps(3);
+    frames(3);
     EXPECT_TRUE(Take().empty());
 }
 
@@ -132,7 +131,7 @@ TEST_F(PhysicsWorldTest, FallingBodyLandsAndRestsOnTheFloor) {
     floor->size = {20, 1, 20};
     auto* ball = Make<SphereCollider>("Ball", {0, 3, 0});
     ball->sceneObject()->AddComponent<Rigidbody>();
-    Steps(100);
+    frames(100);
     EXPECT_NEAR(ball->transform()->position().y, 0.5f, 0.02f);
     const auto lines = Take();
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "Ball: CollisionEnter Floor"), 1);
@@ -152,7 +151,7 @@ TEST_F(PhysicsWorldTest, BodyWalksAlongAWallInsteadOfThroughIt) {
     for (int i = 0; i < 100; ++i) {
         // The way a runner drives its body: horizontal velocity set each step, vertical kept.
         body->velocity = {5, body->velocity.y, 5};
-        Steps(1);
+        frames(1);
     }
     const Vector3 p = character->transform()->position();
     EXPECT_LE(p.x, 2.5f - 0.5f + 0.02f);
@@ -169,7 +168,7 @@ TEST_F(PhysicsWorldTest, FastBodyDoesNotTunnelThroughAThinWall) {
     auto* body = ball->sceneObject()->AddComponent<Rigidbody>();
     body->useGravity = false;
     body->velocity = {200, 0, 0};  // 4 units per step
-    Steps(5);
+    frames(5);
     EXPECT_LT(ball->transform()->position().x, 5.0f);
 }
 
@@ -180,7 +179,7 @@ TEST_F(PhysicsWorldTest, ConstraintsFreezeAxesAndVelocityChangeActsAtOnce) {
                         RigidbodyConstraints::FreezeRotation;
     body->AddForce({3, 3, 3}, ForceMode::VelocityChange);
     EXPECT_EQ(body->velocity, Vector3(3, 3, 3));
-    Steps(10);
+    frames(10);
     const Vector3 p = ball->transform()->position();
     EXPECT_FLOAT_EQ(p.x, 0);
     EXPECT_FLOAT_EQ(p.y, 10);

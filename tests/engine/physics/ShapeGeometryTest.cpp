@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "engine/math/Quaternion.h"
+#include "tests/support/VectorExpect.h"
 
 namespace Eng::ShapeGeometry {
 namespace {
@@ -17,11 +18,7 @@ Shape UnitBox(const Vector3& c, const Vector3& half, const Quaternion& q = Quate
     return Shape::Box(c, axes, half);
 }
 
-void ExpectNear(const Vector3& a, const Vector3& b, float eps = 1e-4f) {
-    EXPECT_NEAR(a.x, b.x, eps);
-    EXPECT_NEAR(a.y, b.y, eps);
-    EXPECT_NEAR(a.z, b.z, eps);
-}
+using TestSupport::ExpectNear;
 
 struct RayCase {
     const char* name;

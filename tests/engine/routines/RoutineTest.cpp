@@ -11,6 +11,7 @@
 #include "engine/routines/RoutineScheduler.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
+#include "tests/support/FrameDriver.h"
 
 using ::testing::ElementsAre;
 
@@ -21,10 +22,8 @@ class Host : public Eng::Behaviour {};
 class RoutineTest : public ::testing::Test {
 protected:
     Host* MakeHost(const char* name = "Host") { return Eng::SceneObject::Create(name)->AddComponent<Host>(); }
-    void Frames(int n, double dt = 0.02) {
-        for (int i = 0; i < n; ++i) engine.Step(dt);
-    }
     Eng::Engine engine;
+    TestSupport::FrameDriver frames{0.02};
     std::vector<std::string> log;
 };
 
@@ -49,7 +48,7 @@ TEST_F(RoutineTest, RunsAtOnceToItsFirstWaitThenResumesWhenEachWaitIsOver) {
     const Eng::RoutineHandle h = host->StartRoutine(Steps(log));
     EXPECT_THAT(log, ElementsAre("begin"));
     EXPECT_TRUE(h.IsRunning());
-    Frames(10);
+    frames(10);
     EXPECT_THAT(log, ElementsAre("begin", "frame 1", "seconds 6", "realtime 9"));
     EXPECT_FALSE(h.IsRunning());
     EXPECT_EQ(host->runningRoutineCount(), 0);
@@ -71,9 +70,9 @@ TEST_F(RoutineTest, NextFrameMeansTheNextFrameAlsoWhenStartedDuringUpdate) {
     };
     auto* s = Eng::SceneObject::Create("S")->AddComponent<Starter>();
     s->log = &log;
-    Frames(1);
+    frames(1);
     EXPECT_TRUE(log.empty());
-    Frames(1);
+    frames(1);
     EXPECT_THAT(log, ElementsAre("resumed 2"));
 }
 
@@ -99,7 +98,7 @@ TEST_P(WaitsUnderTimeScale, FinishOnlyOnTheirOwnClock) {
     host->StartRoutine(Flag(game, 0));
     host->StartRoutine(Flag(real, 1));
     host->StartRoutine(Flag(frame, 2));
-    Frames(30);  // 0.6 s of real time
+    frames(30);  // 0.6 s of real time
     EXPECT_EQ(game, GetParam().gameSecondsDone);
     EXPECT_EQ(real, GetParam().realSecondsDone);
     EXPECT_EQ(frame, GetParam().nextFrameDone);
@@ -125,7 +124,7 @@ TEST_F(RoutineTest, PredicatesArePolledOncePerFrame) {
     MakeHost()->StartRoutine(Predicates(log, value));
     for (int i = 0; i < 5; ++i) {
         ++value;
-        Frames(1);
+        frames(1);
     }
     EXPECT_THAT(log, ElementsAre("until 2", "while 4", "instant"));
 }
@@ -145,7 +144,7 @@ Eng::Routine Parent(std::vector<std::string>& log, std::shared_ptr<bool> childDe
 TEST_F(RoutineTest, AwaitingARoutineRunsItAsAChildAndContinuesTheSameFrame) {
     auto childDestroyed = std::make_shared<bool>(false);
     MakeHost()->StartRoutine(Parent(log, childDestroyed));
-    Frames(6);
+    frames(6);
     EXPECT_THAT(log, ElementsAre("child begins", "child ends", "parent continues 5"));
     EXPECT_TRUE(*childDestroyed);
 }
@@ -158,7 +157,7 @@ TEST_F(RoutineTest, StoppingTheParentStopsItsChild) {
     host->StopRoutine(h);
     EXPECT_TRUE(*childDestroyed);
     EXPECT_EQ(host->runningRoutineCount(), 0);
-    Frames(10);
+    frames(10);
     EXPECT_THAT(log, ElementsAre("child begins"));
 }
 
@@ -176,9 +175,9 @@ TEST_F(RoutineTest, AwaitingAHandleEndsWhenTheOtherIsStoppedElsewhere) {
     auto* other = MakeHost("Other");
     auto forever = other->StartRoutine(Forever());
     host->StartRoutine(Waiter(log, forever));
-    Frames(2);
+    frames(2);
     other->StopRoutine(forever);
-    Frames(1);
+    frames(1);
     EXPECT_THAT(log, ElementsAre("other ended 3"));
     host->StartRoutine(Waiter(log, forever));  // already over: no wait at all
     EXPECT_THAT(log, ElementsAre("other ended 3", "other ended 3"));
@@ -215,10 +214,10 @@ TEST_F(RoutineTest, RoutineDiesWithItsHostAndNeverRunsAgain) {
     auto h = host->StartRoutine(Guarded(destroyed, log));
     Eng::Object::Destroy(host->sceneObject());
     EXPECT_FALSE(*destroyed);
-    Frames(1);
+    frames(1);
     EXPECT_TRUE(*destroyed);
     EXPECT_FALSE(h.IsRunning());
-    Frames(100);
+    frames(100);
     EXPECT_TRUE(log.empty());
 }
 
@@ -243,7 +242,7 @@ TEST_F(RoutineTest, PlainHostStopsItsRoutinesWhenItDies) {
     host->StartRoutine(Guarded(destroyed, log));
     host.reset();
     EXPECT_TRUE(*destroyed);
-    Frames(60);
+    frames(60);
     EXPECT_TRUE(log.empty());
 }
 
@@ -270,7 +269,7 @@ TEST_F(RoutineTest, RoutineStoppingItselfEndsAtItsNextWait) {
     auto* host = MakeHost();
     Eng::RoutineHandle self;
     self = host->StartRoutine(SelfStopper(*host, self, log));
-    Frames(3);
+    frames(3);
     EXPECT_THAT(log, ElementsAre("finishes the current step"));
     EXPECT_FALSE(self.IsRunning());
 }
@@ -286,7 +285,7 @@ Eng::Routine HostKiller(Host& host, std::vector<std::string>& log) {
 TEST_F(RoutineTest, RoutineDestroyingItsOwnHostImmediately) {
     auto* host = MakeHost();
     host->StartRoutine(HostKiller(*host, log));
-    Frames(3);
+    frames(3);
     EXPECT_THAT(log, ElementsAre("after host destruction"));
 }
 
@@ -298,7 +297,7 @@ Eng::Routine Throws() {
 TEST_F(RoutineTest, ExceptionIsLoggedAndEndsTheRoutine) {
     Eng::LogCapture capture;
     auto h = MakeHost()->StartRoutine(Throws());
-    Frames(2);
+    frames(2);
     EXPECT_FALSE(h.IsRunning());
     EXPECT_THAT(capture.Messages(Eng::LogType::Exception), ElementsAre("routine failed"));
 }
@@ -332,12 +331,12 @@ Eng::Routine AwaitOperation(Operation& op, std::vector<std::string>& log) {
 TEST_F(RoutineTest, CallbackAwaitableResumesInTheRoutinePassOnce) {
     Operation op;
     auto h = MakeHost()->StartRoutine(AwaitOperation(op, log));
-    Frames(2);
+    frames(2);
     EXPECT_TRUE(log.empty());
     op.Complete();
     op.Complete();  // a second wake is ignored
     EXPECT_TRUE(log.empty());
-    Frames(1);
+    frames(1);
     EXPECT_THAT(log, ElementsAre("done 3", "again 3"));
     EXPECT_FALSE(h.IsRunning());
 }
@@ -348,7 +347,7 @@ TEST_F(RoutineTest, WakeAfterStopDoesNothing) {
     auto h = host->StartRoutine(AwaitOperation(op, log));
     host->StopRoutine(h);
     op.Complete();
-    Frames(2);
+    frames(2);
     EXPECT_TRUE(log.empty());
 }
 

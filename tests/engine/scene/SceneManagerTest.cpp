@@ -13,6 +13,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "tests/engine/data/DataTestSupport.h"
+#include "tests/support/FrameDriver.h"
 
 namespace SceneManagerTestTypes {
 
@@ -60,11 +61,8 @@ protected:
         Write("scenes/Game", R"({"objects": [{"name": "Root", "components": [
             {"type": "SceneProbe", "fields": {"label": "game"}}]}]})");
     }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine.Step(1.0 / 60);
-    }
-
     Eng::Engine engine;
+    TestSupport::FrameDriver frames;
 };
 
 TEST_F(SceneManagerTest, AdditiveLoadWaitsAtNinetyPercentUntilActivationIsAllowed) {
@@ -73,7 +71,7 @@ TEST_F(SceneManagerTest, AdditiveLoadWaitsAtNinetyPercentUntilActivationIsAllowe
     op->SetAllowSceneActivation(false);
     std::vector<float> seen{op->progress()};
     for (int i = 0; i < 5; ++i) {
-        Frames(1);
+        frames(1);
         seen.push_back(op->progress());
     }
     EXPECT_EQ(seen, (std::vector<float>{0.0f, 0.5f, 0.9f, 0.9f, 0.9f, 0.9f}));
@@ -84,7 +82,7 @@ TEST_F(SceneManagerTest, AdditiveLoadWaitsAtNinetyPercentUntilActivationIsAllowe
     bool completed = false;
     op->OnCompleted([&](Eng::AsyncOperation& o) { completed = !o.failed(); });
     op->SetAllowSceneActivation(true);
-    Frames(1);
+    frames(1);
     ASSERT_TRUE(op->isDone());
     EXPECT_TRUE(completed);
     EXPECT_FLOAT_EQ(op->progress(), 1.0f);
@@ -98,7 +96,7 @@ TEST_F(SceneManagerTest, AdditiveLoadWaitsAtNinetyPercentUntilActivationIsAllowe
 
 TEST_F(SceneManagerTest, SingleLoadReplacesEverySceneButTheSurvivors) {
     SceneManager::LoadScene("Loading", LoadSceneMode::Single);
-    Frames(3);
+    frames(3);
     Eng::Scene* loading = SceneManager::GetSceneByName("Loading");
     ASSERT_NE(loading, nullptr);
     Eng::SceneObject* keeper = Eng::SceneObject::Create("Keeper", *loading);
@@ -107,7 +105,7 @@ TEST_F(SceneManagerTest, SingleLoadReplacesEverySceneButTheSurvivors) {
     Journal().clear();
 
     auto op = SceneManager::LoadSceneAsync("Game");
-    Frames(3);
+    frames(3);
     ASSERT_TRUE(op->isDone());
     EXPECT_FALSE(op->failed());
     // The old scene goes before the new one wakes.
@@ -131,11 +129,11 @@ TEST_F(SceneManagerTest, AnObjectMayUnloadItsOwnSceneAndFinishesItsFrameFirst) {
     Write("scenes/Unloading", R"({"objects": [{"name": "U", "components": [{"type": "SelfUnloader"}]}]})");
     SceneManager::LoadScene("Game", LoadSceneMode::Single);
     SceneManager::LoadScene("Unloading", LoadSceneMode::Additive);
-    Frames(3);
+    frames(3);
     ASSERT_NE(SceneManager::GetSceneByName("Unloading"), nullptr);
     Journal().clear();
 
-    Frames(2);
+    frames(2);
     EXPECT_EQ(Journal(), (std::vector<std::string>{"unloader.Update", "unloader.OnDestroy"}));
     EXPECT_EQ(SceneManager::GetSceneByName("Unloading"), nullptr);
     EXPECT_NE(SceneManager::GetSceneByName("Game"), nullptr);

@@ -7,6 +7,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/time/DelayedCalls.h"
 #include "engine/time/Time.h"
+#include "tests/support/FrameDriver.h"
 
 using ::testing::ElementsAre;
 
@@ -14,10 +15,8 @@ namespace {
 
 class DelayedCallsTest : public ::testing::Test {
 protected:
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine.Step(0.1);
-    }
     Eng::Engine engine;
+    TestSupport::FrameDriver frames{0.1};
     Eng::DelayedCalls& calls = engine.delayedCalls();
     std::vector<std::string> log;
 };
@@ -26,7 +25,7 @@ TEST_F(DelayedCallsTest, RunInRealTimeAlsoWhilePaused) {
     Eng::Time::SetTimeScale(0.0f);
     calls.After(0.25, this, [&] { log.push_back("late " + std::to_string(Eng::Time::frameCount())); });
     calls.After(0.15, this, [&] { log.push_back("early " + std::to_string(Eng::Time::frameCount())); });
-    Frames(4);
+    frames(4);
     EXPECT_THAT(log, ElementsAre("early 2", "late 3"));
     EXPECT_EQ(calls.pendingCount(), 0u);
 }
@@ -39,7 +38,7 @@ TEST_F(DelayedCallsTest, CancelByIdOrByOwner) {
     calls.Cancel(id);
     calls.After(0.1, &a, [&] { log.push_back("a3"); });
     calls.CancelAll(&a);
-    Frames(2);
+    frames(2);
     EXPECT_THAT(log, ElementsAre("b"));
 }
 
@@ -51,7 +50,7 @@ TEST_F(DelayedCallsTest, CallOfAGoneOwnerIsDropped) {
     calls.After(0.1, shared, [raw = shared.get()] { raw->push_back("ran"); });
     Eng::Object::DestroyImmediate(object);
     shared.reset();
-    Frames(2);
+    frames(2);
     EXPECT_TRUE(log.empty());
     EXPECT_EQ(calls.pendingCount(), 0u);
 }
@@ -62,7 +61,7 @@ TEST_F(DelayedCallsTest, CallsAddedWhileRunningWaitForALaterFrame) {
         calls.After(0.0, this, again);
     };
     calls.After(0.0, this, again);
-    Frames(3);
+    frames(3);
     EXPECT_THAT(log, ElementsAre("tick 1", "tick 2", "tick 3"));
 }
 

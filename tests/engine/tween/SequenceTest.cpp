@@ -11,9 +11,6 @@ namespace {
 
 class SequenceTest : public ::testing::Test {
 protected:
-    void SetUp() override { Tweens::KillAll(); }
-    void TearDown() override { Tweens::KillAll(); }
-
     // A linear tween of `value` to `end`, so positions read off directly.
     static Tween Move(float& value, float end, float duration) {
         return Tweens::To<float>([&value] { return value; }, [&value](float v) { value = v; }, end, duration)

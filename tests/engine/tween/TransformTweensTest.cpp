@@ -12,25 +12,20 @@
 #include "engine/time/Time.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
+#include "tests/support/FrameDriver.h"
+#include "tests/support/VectorExpect.h"
 
 namespace Eng {
 namespace {
 
-void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using TestSupport::ExpectNear;
 
 class TransformTweensTest : public ::testing::Test {
 protected:
     void SetUp() override { object = SceneObject::Create("Mover"); }
     Transform* transform() { return object->transform(); }
-    void Step(double dt, int times = 1) {
-        for (int i = 0; i < times; ++i) engine.Step(dt);
-    }
-
     Engine engine;
+    TestSupport::FrameDriver frames;
     SceneObject* object = nullptr;
 };
 
@@ -39,14 +34,14 @@ TEST_F(TransformTweensTest, MovesInWorldOrLocalSpace) {
     parent->transform()->SetPosition({10, 0, 0});
     transform()->SetParent(parent->transform(), false);
     Tweens::Move(transform(), {0, 0, 4}, 1.0f).SetEase(Ease::Linear);
-    Step(0.5);
+    frames.Run(0.5);
     ExpectNear(transform()->position(), {5, 0, 2});
-    Step(0.5);
+    frames.Run(0.5);
     ExpectNear(transform()->position(), {0, 0, 4});
     ExpectNear(transform()->localPosition(), {-10, 0, 4});
 
     Tweens::LocalMove(transform(), {0, 0, 0}, 1.0f).SetEase(Ease::Linear);
-    Step(1.0);
+    frames.Run(1.0);
     ExpectNear(transform()->position(), {10, 0, 0});
 }
 
@@ -54,7 +49,7 @@ TEST_F(TransformTweensTest, AxisTweensLeaveTheOtherAxesToOthers) {
     Tweens::MoveX(transform(), 2.0f, 1.0f).SetEase(Ease::Linear);
     Tweens::LocalMoveY(transform(), 4.0f, 1.0f).SetEase(Ease::Linear);
     Tweens::ScaleZ(transform(), 3.0f, 1.0f).SetEase(Ease::Linear);
-    Step(0.5);
+    frames.Run(0.5);
     ExpectNear(transform()->position(), {1, 2, 0});
     ExpectNear(transform()->localScale(), {1, 1, 2});
 }
@@ -62,11 +57,11 @@ TEST_F(TransformTweensTest, AxisTweensLeaveTheOtherAxesToOthers) {
 TEST_F(TransformTweensTest, ScalesUniformlyOrRelatively) {
     transform()->SetLocalScale({2, 2, 2});
     Tweens::Scale(transform(), 0.0f, 1.0f).SetEase(Ease::Linear);
-    Step(0.25);
+    frames.Run(0.25);
     ExpectNear(transform()->localScale(), {1.5f, 1.5f, 1.5f});
     Tweens::KillAll();
     Tweens::Scale(transform(), Vector3(1, 0, 0), 1.0f).SetRelative().SetEase(Ease::Linear);
-    Step(1.0);
+    frames.Run(1.0);
     ExpectNear(transform()->localScale(), {2.5f, 1.5f, 1.5f});
 }
 
@@ -94,9 +89,9 @@ TEST_F(TransformTweensTest, EulerRotationTurnsTheShortWayOrCountsWholeTurns) {
             .SetRelative(c.relative)
             .SetEase(Ease::Linear)
             .OnUpdate([&] { zs.push_back(transform()->localEulerAngles().z); });
-        Step(0.25);
+        frames.Run(0.25);
         EXPECT_NEAR(Mathf::DeltaAngle(transform()->localEulerAngles().z, c.zAtQuarter), 0.0f, 1e-3f) << c.name;
-        Step(0.75);
+        frames.Run(0.75);
         EXPECT_NEAR(Mathf::DeltaAngle(transform()->localEulerAngles().z, c.end.z + (c.relative ? c.startZ : 0.0f)),
                     0.0f, 1e-3f)
             << c.name;
@@ -106,21 +101,21 @@ TEST_F(TransformTweensTest, EulerRotationTurnsTheShortWayOrCountsWholeTurns) {
 TEST_F(TransformTweensTest, LookAtTurnsTheForwardAxisTowardThePoint) {
     transform()->SetPosition({1, 0, 0});
     Tweens::LookAt(transform(), {1, 0, -5}, 0.5f);
-    Step(0.5);
+    frames.Run(0.5);
     ExpectNear(transform()->forward(), {0, 0, -1});
 
     Tweens::RotateQuaternion(transform(), Quaternion::Euler(0, 90, 0), 1.0f).SetEase(Ease::Linear);
-    Step(1.0);
+    frames.Run(1.0);
     ExpectNear(transform()->forward(), {1, 0, 0});
 }
 
 TEST_F(TransformTweensTest, JumpsHopAboveTheLineAndLandOnTheEnd) {
     Tweens::Jump(transform(), {4, 2, 0}, 1.0f, 2, 1.0f).SetEase(Ease::Linear);
-    Step(0.25);  // top of the first hop, a quarter of the way along the line
+    frames.Run(0.25);  // top of the first hop, a quarter of the way along the line
     ExpectNear(transform()->position(), {1, 1.5f, 0});
-    Step(0.25);  // between the hops, on the line
+    frames.Run(0.25);  // between the hops, on the line
     ExpectNear(transform()->position(), {2, 1, 0});
-    Step(0.5);
+    frames.Run(0.5);
     ExpectNear(transform()->position(), {4, 2, 0});
 }
 
@@ -133,13 +128,13 @@ TEST_F(TransformTweensTest, PunchKicksFirstAndSwingsBackToTheStart) {
         Tweens::PunchScale(transform(), {0.5f, 0.5f, 0.5f}, 1.0f, 2, elasticity)
             .SetEase(Ease::Linear)
             .OnUpdate([&] { lowest = std::min(lowest, transform()->localScale().x); });
-        Step(0.25);
+        frames.Run(0.25);
         EXPECT_NEAR(transform()->localScale().x, 1.5f, 1e-4f);
-        Step(0.25);
+        frames.Run(0.25);
         EXPECT_NEAR(transform()->localScale().x, 1.0f - elasticity * 0.5f * 2.0f / 3.0f, 1e-4f);
-        Step(0.25);
+        frames.Run(0.25);
         EXPECT_NEAR(transform()->localScale().x, 1.0f + 0.5f / 3.0f, 1e-4f);
-        Step(0.25);
+        frames.Run(0.25);
         EXPECT_NEAR(transform()->localScale().x, 1.0f, 1e-4f);
         if (elasticity == 0.0f) {
             EXPECT_GE(lowest, 1.0f - 1e-6f);
@@ -149,9 +144,9 @@ TEST_F(TransformTweensTest, PunchKicksFirstAndSwingsBackToTheStart) {
 
 TEST_F(TransformTweensTest, LinearPathWalksAtAnEvenSpeed) {
     Tweens::Path(transform(), {{0, 0, 0}, {1, 0, 0}, {1, 3, 0}}, 1.0f).SetEase(Ease::Linear);
-    Step(0.25);  // a first waypoint at the start is not walked twice
+    frames.Run(0.25);  // a first waypoint at the start is not walked twice
     ExpectNear(transform()->position(), {1, 0, 0});
-    Step(0.5);
+    frames.Run(0.5);
     ExpectNear(transform()->position(), {1, 2, 0});
 }
 
@@ -161,7 +156,7 @@ TEST_F(TransformTweensTest, CatmullRomPathPassesThroughEveryPoint) {
     Tweens::Path(transform(), {middle, {2, 2, 0}}, 1.0f, PathType::CatmullRom, 20)
         .SetEase(Ease::Linear)
         .OnUpdate([&] { closest = std::min(closest, Vector3::Distance(transform()->position(), middle)); });
-    Step(0.005, 200);
+    frames.Run(0.005, 200);
     EXPECT_LT(closest, 0.05f);
     ExpectNear(transform()->position(), {2, 2, 0});
 }
@@ -172,13 +167,13 @@ TEST_F(TransformTweensTest, ATargetDestroyedMidFlightIsNeverTouchedAgain) {
     Tween t = Tweens::Move(transform(), {5, 0, 0}, 1.0f).OnKill([&] { killed = true; }).OnComplete([&] {
         completed = true;
     });
-    Step(0.25);
+    frames.Run(0.25);
     Object::Destroy(object);
-    Step(0.25);
+    frames.Run(0.25);
     EXPECT_TRUE(killed);
     EXPECT_FALSE(completed);
     EXPECT_FALSE(t.IsActive());
-    Step(1.0);
+    frames.Run(1.0);
 }
 
 TEST_F(TransformTweensTest, ANestedTargetDestroyedMidFlightStopsItsSequence) {
@@ -188,10 +183,10 @@ TEST_F(TransformTweensTest, ANestedTargetDestroyedMidFlightStopsItsSequence) {
         .Append(Tweens::Move(other->transform(), {1, 0, 0}, 0.5f))
         .Join(Tweens::Move(transform(), {1, 0, 0}, 1.0f))
         .AppendCallback([&] { ++ended; });
-    Step(0.25);
+    frames.Run(0.25);
     Object::Destroy(object);
-    Step(0.5);
-    Step(1.0);
+    frames.Run(0.5);
+    frames.Run(1.0);
     EXPECT_EQ(ended, 0);
     EXPECT_EQ(Tweens::ActiveCount(), 0);
 }
@@ -204,7 +199,7 @@ TEST_F(TransformTweensTest, TweensDieWithTheirTargetOrLinkedObject) {
     EXPECT_TRUE(Tweens::IsTweening(transform()));
     Object::Destroy(owner);
     Object::Destroy(object);
-    Step(0.1);  // destruction takes effect at the end of this frame
+    frames.Run(0.1);  // destruction takes effect at the end of this frame
     EXPECT_FALSE(linked.IsActive());
     EXPECT_EQ(Tweens::ActiveCount(), 0);
 }
@@ -213,9 +208,9 @@ TEST_F(TransformTweensTest, KillOnDisableLinksDieWhenTheObjectGoesInactive) {
     SceneObject* owner = SceneObject::Create("Owner");
     Tween onDisable = Tweens::MoveX(transform(), 5.0f, 1.0f).SetLink(owner, LinkBehaviour::KillOnDisable);
     Tween onDestroy = Tweens::MoveY(transform(), 5.0f, 1.0f).SetLink(owner);
-    Step(0.1);
+    frames.Run(0.1);
     owner->SetActive(false);
-    Step(0.1);
+    frames.Run(0.1);
     EXPECT_FALSE(onDisable.IsActive());
     EXPECT_TRUE(onDestroy.IsActive());
 }
@@ -231,9 +226,9 @@ TEST_F(TransformTweensTest, TheFrameStepsTweensInGameOrRealTime) {
     Tween scaled = Tweens::MoveX(transform(), 1.0f, 1.0f).SetEase(Ease::Linear);
     SceneObject* other = SceneObject::Create("Other");
     Tweens::MoveX(other->transform(), 1.0f, 1.0f).SetEase(Ease::Linear).SetUpdate(true);
-    Step(0.25);
+    frames.Run(0.25);
     Time::SetTimeScale(0.0f);
-    Step(0.25);
+    frames.Run(0.25);
     EXPECT_NEAR(transform()->position().x, 0.25f, 1e-5f);
     EXPECT_NEAR(other->transform()->position().x, 0.5f, 1e-5f);
     EXPECT_TRUE(scaled.IsActive());
@@ -271,18 +266,18 @@ TEST_F(TransformTweensTest, ARoutineWaitsUntilTheTweenCompletesOrDies) {
     std::vector<std::string> done;
     Tween completes = Tweens::MoveX(transform(), 1.0f, 0.3f);
     host->StartRoutine(AwaitTween(completes, done));
-    Step(0.2);
+    frames.Run(0.2);
     EXPECT_EQ(done, std::vector<std::string>{"waiting"});
-    Step(0.2);  // completes after the routines of this frame
-    Step(0.0);
+    frames.Run(0.2);  // completes after the routines of this frame
+    frames.Run(0.0);
     EXPECT_EQ(done, (std::vector<std::string>{"waiting", "resumed"}));
 
     std::vector<std::string> killed;
     Tween dies = Tweens::MoveX(transform(), 1.0f, 10.0f);
     host->StartRoutine(AwaitTween(dies, killed));
-    Step(0.1);
+    frames.Run(0.1);
     dies.Kill();
-    Step(0.0);
+    frames.Run(0.0);
     EXPECT_EQ(killed, (std::vector<std::string>{"waiting", "resumed"}));
 
     std::vector<std::string> dead;

@@ -14,9 +14,6 @@ namespace {
 
 class TweenTest : public ::testing::Test {
 protected:
-    void SetUp() override { Tweens::KillAll(); }
-    void TearDown() override { Tweens::KillAll(); }
-
     Tween Move(float& value, float end, float duration) {
         return Tweens::To<float>([&value] { return value; }, [&value](float v) { value = v; }, end, duration);
     }

@@ -11,16 +11,9 @@
 
 namespace Eng::UiTest {
 
-// A 1000 x 2000 screen and input fed by the test, both reset when the test ends.
+// A 1000 x 2000 screen, and input fed by the test (the process reset after each test puts both back).
 struct ScreenAndInput {
-    ScreenAndInput() {
-        Input::Reset();
-        Screen::SetSize(1000, 2000);
-    }
-    ~ScreenAndInput() {
-        Input::Reset();
-        Screen::Reset();
-    }
+    ScreenAndInput() { Screen::SetSize(1000, 2000); }
     ScreenAndInput(const ScreenAndInput&) = delete;
     ScreenAndInput& operator=(const ScreenAndInput&) = delete;
 };

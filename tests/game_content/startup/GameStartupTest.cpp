@@ -24,6 +24,7 @@
 #include "game_framework/ui/overlays/TransitionOverlayManager.h"
 #include "game_framework/ui/windows/LevelStartWindow.h"
 #include "signals_toolkit/signals/SignalHub.h"
+#include "tests/support/FrameDriver.h"
 #include "tests/support/LiveHeap.h"
 #include "tests/support/TestSupport.h"
 
@@ -35,29 +36,12 @@ using OrvikCore::Game::LevelManager;
 // The game booted from the real assets, driven frame by frame with scripted touches.
 class GameStartupTest : public ::testing::Test {
 protected:
-    GameStartupTest() {
-        Eng::Input::Reset();
-        Eng::Screen::Reset();
-    }
-    ~GameStartupTest() override { Eng::Input::Reset(); }
-
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) game->engine().Step(1.0 / 60);
-    }
-    // Steps until the condition holds; false after `limit` frames.
-    bool StepUntil(const std::function<bool()>& done, int limit = 600) {
-        for (int i = 0; i < limit; ++i) {
-            if (done()) return true;
-            game->engine().Step(1.0 / 60);
-        }
-        return done();
-    }
     void Tap() {
         const Eng::Vector2 centre(Eng::Screen::width() * 0.5f, Eng::Screen::height() * 0.5f);
         Eng::Input::FeedTouchDown(0, centre);
-        Frames(1);
+        frames(1);
         Eng::Input::FeedTouchUp(0, centre);
-        Frames(1);
+        frames(1);
     }
     static OrvikCore::Game::Level* CurrentLevel() {
         return LevelManager::initialized() ? LevelManager::instance().level() : nullptr;
@@ -101,12 +85,13 @@ protected:
 
     TestSupport::TempDir data;
     std::unique_ptr<GameStartup> game;
+    TestSupport::FrameDriver frames;
 };
 
 TEST_F(GameStartupTest, BootsIntoTheLevelPlaysOnTheFirstTouchAndRestartsBehindTheOverlay) {
     Eng::LogCapture log;
     Boot();
-    ASSERT_TRUE(StepUntil(LevelReady));
+    ASSERT_TRUE(frames.Until(LevelReady));
     const std::vector<std::string> firstRun{
         "Levels loop: 1",
         "[LevelLoader] Start loading...",
@@ -120,9 +105,9 @@ TEST_F(GameStartupTest, BootsIntoTheLevelPlaysOnTheFirstTouchAndRestartsBehindTh
     EXPECT_TRUE(log.Messages(Eng::LogType::Error).empty());
 
     // The loading scene leaves; the overlay fades away.
-    ASSERT_TRUE(StepUntil([] { return !Eng::SceneManager::GetSceneByName("Loading"); }));
+    ASSERT_TRUE(frames.Until([] { return !Eng::SceneManager::GetSceneByName("Loading"); }));
     EXPECT_EQ(Eng::SceneManager::GetActiveScene()->name(), "GameScene");
-    ASSERT_TRUE(StepUntil(OverlayGone));
+    ASSERT_TRUE(frames.Until(OverlayGone));
     EXPECT_EQ(Eng::EventSystem::current()->sceneObject()->scene()->name(), "GameScene");
     EXPECT_EQ(Eng::SceneManager::sceneCount(), 1);
 
@@ -136,7 +121,7 @@ TEST_F(GameStartupTest, BootsIntoTheLevelPlaysOnTheFirstTouchAndRestartsBehindTh
     Eng::Ref<OrvikCore::Game::Level> oldLevel(CurrentLevel());
     CurrentLevel()->Restart();
     EXPECT_TRUE(Overlay()->active);
-    ASSERT_TRUE(StepUntil([&] { return !oldLevel && LevelReady(); }));
+    ASSERT_TRUE(frames.Until([&] { return !oldLevel && LevelReady(); }));
     EXPECT_EQ(Road(log, restarted), (std::vector<std::string>{
                                          "Levels loop: 1",
                                          "[LevelLoader] Same level. Start instantiating...",
@@ -145,7 +130,7 @@ TEST_F(GameStartupTest, BootsIntoTheLevelPlaysOnTheFirstTouchAndRestartsBehindTh
                                          "[State Machine] Set state: <b>Start</b>",
                                          "[Level] Starting level: <b>1</b>",
                                      }));
-    ASSERT_TRUE(StepUntil(OverlayGone));
+    ASSERT_TRUE(frames.Until(OverlayGone));
     const std::size_t replayed = log.AllMessages().size();
     Tap();
     EXPECT_EQ(Road(log, replayed), std::vector<std::string>{"[State Machine] Set state: <b>Play</b>"});
@@ -156,12 +141,12 @@ TEST_F(GameStartupTest, BootsIntoTheLevelPlaysOnTheFirstTouchAndRestartsBehindTh
 TEST_F(GameStartupTest, FiftyRestartsLeaveObjectsHubsAndMemoryFlat) {
     Eng::Debug::SetConsoleEnabled(false);
     Boot();
-    ASSERT_TRUE(StepUntil(LevelReady));
+    ASSERT_TRUE(frames.Until(LevelReady));
     auto restart = [&] {
         Eng::Ref<OrvikCore::Game::Level> old(CurrentLevel());
         old->Restart();
-        ASSERT_TRUE(StepUntil([&] { return !old && LevelReady(); }));
-        ASSERT_TRUE(StepUntil(OverlayGone));
+        ASSERT_TRUE(frames.Until([&] { return !old && LevelReady(); }));
+        ASSERT_TRUE(frames.Until(OverlayGone));
         Tap();
     };
     for (int i = 0; i < 5; ++i) restart();  // warm-up: caches, pools and tables settle
@@ -173,7 +158,6 @@ TEST_F(GameStartupTest, FiftyRestartsLeaveObjectsHubsAndMemoryFlat) {
     EXPECT_EQ(ProjectSubHubs(), hubs);
     EXPECT_EQ(hubs, 1u);
     EXPECT_LE(TestSupport::LiveHeap() - heap, 0) << "live heap grew over fifty restarts";
-    Eng::Debug::SetConsoleEnabled(true);
 }
 
 TEST_F(GameStartupTest, TheProgramActsAsAMobileBuildAndWritesAnalyticsOnlyWhenAsked) {

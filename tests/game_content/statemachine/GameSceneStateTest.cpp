@@ -66,14 +66,12 @@ using InteractToPlay = GameCoreSettings::Controls::InteractToPlay;
 
 class GameSceneStateTest : public DataTest::AssetsFixture {
 protected:
-    GameSceneStateTest() : _savedControls(GameCoreSettings::def().controls) {
+    GameSceneStateTest() {
         Journal().clear();
         Write("ui/Start", R"({"objects": [{"name": "Start", "components": [
             {"type": "CanvasGroup"}, {"type": "LevelStartWindow", "fields": {"_activeAtStart": true}}]}]})");
         Write("levels/L", R"({"objects": [{"name": "L", "components": [{"type": "Level"}, {"type": "GCLevelFacade"}]}]})");
     }
-    ~GameSceneStateTest() override { GameCoreSettings::def().controls = _savedControls; }
-
     // The scene's services as the game scene's installer binds them, switchables of the given
     // priorities first, then the kernel's Initialize.
     void Start(InteractToPlay interact, std::vector<int> priorities = {}) {
@@ -116,9 +114,6 @@ protected:
     OrvikCore::Game::LevelStartWindow* start = nullptr;
     EndWindow* end = nullptr;
     GameSceneStateMachine* machine = nullptr;
-
-private:
-    GameCoreSettings::Controls _savedControls;
 };
 
 TEST_F(GameSceneStateTest, StartsInStartAndSwitchesByDescendingPriorityThenRegistration) {

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/services/Dravokit.h"
+#include "tests/support/FrameDriver.h"
 
 namespace {
 
@@ -12,9 +13,6 @@ using OrvikCore::Game::DravokitInitializeCallback;
 
 class DravokitInitializeCallbackTest : public ::testing::Test {
 protected:
-    DravokitInitializeCallbackTest() { Eng::Dravokit::Reset(); }
-    ~DravokitInitializeCallbackTest() override { Eng::Dravokit::Reset(); }
-
     DravokitInitializeCallback* Callback(bool destroyAfterInitialize = true) {
         Eng::SceneObject* object = Eng::SceneObject::CreateDormant("Callback");
         auto* callback = object->AddComponent<DravokitInitializeCallback>();
@@ -23,33 +21,30 @@ protected:
         object->Wake();
         return callback;
     }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine.Step(0.05);
-    }
-
     Eng::Engine engine;
+    TestSupport::FrameDriver frames{0.05};
     int raised = 0;
 };
 
 TEST_F(DravokitInitializeCallbackTest, RaisesItsEventWhenTheKitReportsAndThenGoes) {
     Eng::Ref<DravokitInitializeCallback> callback(Callback());
     Eng::Dravokit::Initialize(0.2);
-    Frames(3);
+    frames(3);
     EXPECT_EQ(raised, 0);
-    Frames(3);
+    frames(3);
     EXPECT_EQ(raised, 1);
     EXPECT_FALSE(callback);
 }
 
 TEST_F(DravokitInitializeCallbackTest, AKitReadyBeforeItWokeStillStartsWhatWaitsOnIt) {
     Eng::Dravokit::Initialize(0.0);
-    Frames(1);
+    frames(1);
     ASSERT_TRUE(Eng::Dravokit::IsInitialized());
     Eng::Ref<DravokitInitializeCallback> callback(Callback(false));
     EXPECT_EQ(raised, 0);  // not inside its wake
-    Frames(1);
+    frames(1);
     EXPECT_EQ(raised, 1);
-    Frames(5);
+    frames(5);
     EXPECT_EQ(raised, 1);
     EXPECT_TRUE(callback);  // told to stay
 }
@@ -58,7 +53,7 @@ TEST_F(DravokitInitializeCallbackTest, ADisabledCallbackHearsNothing) {
     DravokitInitializeCallback* callback = Callback();
     callback->SetEnabled(false);
     Eng::Dravokit::Initialize(0.0);
-    Frames(3);
+    frames(3);
     EXPECT_EQ(raised, 0);
 }
 

@@ -12,8 +12,6 @@ namespace {
 
 class AppVersionControllersTest : public SaveTest::StoreFixture {
 protected:
-    ~AppVersionControllersTest() override { Eng::AppInfo::ResetVersion(); }
-
     // One start of the application at `version`, building the three services in binding order.
     std::vector<Eng::LogEntry> Start(const std::string& version) {
         Eng::AppInfo::SetVersion(version);

@@ -64,5 +64,4 @@ TEST(AppVersion, RunningVersionComesFromTheApplication) {
     EXPECT_EQ(AppVersion::major(), 3);
     EXPECT_EQ(AppVersion::minor(), 14);
     EXPECT_EQ(AppVersion::build(), 15);
-    Eng::AppInfo::ResetVersion();
 }

@@ -8,21 +8,12 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tweens.h"
 #include "game_framework/arrangers/BoundsMB.h"
+#include "tests/support/VectorExpect.h"
 
 using namespace OrvikCore::Game;
 using Eng::Vector3;
 
 namespace {
-
-void ExpectPositions(const std::vector<Vector3>& got, const std::vector<Vector3>& expected) {
-    ASSERT_EQ(got.size(), expected.size());
-    for (std::size_t i = 0; i < got.size(); ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_NEAR(got[i].x, expected[i].x, 1e-5f);
-        EXPECT_NEAR(got[i].y, expected[i].y, 1e-5f);
-        EXPECT_NEAR(got[i].z, expected[i].z, 1e-5f);
-    }
-}
 
 // Each box: centre and size of a child's BoundsMB.
 struct Box {
@@ -78,7 +69,7 @@ TEST_F(BoundsArrangersTest, StraightLaysBoxesEndToEnd) {
         s->SetAxis(c.axis);
         s->SetGap(c.gap);
         s->SetStart(c.start);
-        ExpectPositions(s->GetChildrenPositions(), c.expected);
+        TestSupport::ExpectNear(s->GetChildrenPositions(), c.expected, 1e-5f);
     }
 }
 
@@ -111,7 +102,7 @@ TEST_F(BoundsArrangersTest, GridFillsLayersRowByRowAndCountsTheStartTwice) {
         SCOPED_TRACE(c.what);
         Grid* g = WithBoxes<Grid>(c.boxes);
         c.configure(*g);
-        ExpectPositions(g->GetChildrenPositions(), c.expected);
+        TestSupport::ExpectNear(g->GetChildrenPositions(), c.expected, 1e-5f);
     }
 }
 

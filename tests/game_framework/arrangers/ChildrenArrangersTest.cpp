@@ -8,17 +8,14 @@
 #include "engine/math/Mathf.h"
 #include "engine/math/Random.h"
 #include "engine/scene/SceneObject.h"
+#include "tests/support/VectorExpect.h"
 
 using namespace OrvikCore::Game;
 using Eng::Vector3;
 
 namespace {
 
-void ExpectNear(const Vector3& actual, const Vector3& expected, float tol = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tol);
-    EXPECT_NEAR(actual.y, expected.y, tol);
-    EXPECT_NEAR(actual.z, expected.z, tol);
-}
+using TestSupport::ExpectNear;
 
 std::vector<Vector3> LocalPositions(const Eng::Transform* t) {
     std::vector<Vector3> out;

@@ -15,6 +15,7 @@
 #include "game_framework/behaviours/CyclingBehaviours.h"
 #include "game_framework/behaviours/FollowBehaviours.h"
 #include "game_framework/behaviours/MotionBehaviours.h"
+#include "tests/support/VectorExpect.h"
 
 using namespace OrvikCore::Game;
 using Eng::Vector3;
@@ -25,11 +26,7 @@ namespace {
 
 constexpr float kTol = 1e-4f;
 
-void ExpectNear(const Vector3& actual, const Vector3& expected, float tol = kTol) {
-    EXPECT_NEAR(actual.x, expected.x, tol);
-    EXPECT_NEAR(actual.y, expected.y, tol);
-    EXPECT_NEAR(actual.z, expected.z, tol);
-}
+using TestSupport::ExpectNear;
 
 // Angles compared on the circle, so 359.99 and 0 are the same.
 void ExpectAngles(const Vector3& actual, const Vector3& expected, float tol = 1e-2f) {

@@ -32,9 +32,6 @@ public:
 
 class SceneStateHandlerTest : public ::testing::Test {
 protected:
-    SceneStateHandlerTest() { StaticContext::Clear(); }
-    ~SceneStateHandlerTest() override { StaticContext::Clear(); }
-
     SceneContext* MakeScene() {
         scene = engine.CreateScene("Game");
         engine.SetActiveScene(scene);

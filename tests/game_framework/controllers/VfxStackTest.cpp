@@ -18,7 +18,6 @@ namespace {
 // A scene context carrying the effect-stack installer.
 class VfxStackTest : public ::testing::Test {
 protected:
-    ~VfxStackTest() override { Eng::Di::StaticContext::Clear(); }
     VfxStack* Run(bool fromResources) {
         Eng::SceneObject* o = Eng::SceneObject::CreateDormant("SceneContext");
         auto* context = o->AddComponent<Eng::Di::SceneContext>();

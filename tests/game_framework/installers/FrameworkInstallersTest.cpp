@@ -17,9 +17,9 @@
 #include "game_framework/fever/Fever.h"
 #include "game_framework/levels/LevelManager.h"
 #include "game_framework/levels/StoryLevelsCollection.h"
-#include "game_framework/saves/CoreSaveProperties.h"
 #include "game_framework/providers/EngineEventProvider.h"
 #include "game_framework/remoteconfig/RemoteConfigsAdaptController.h"
+#include "game_framework/saves/CoreSaveProperties.h"
 #include "game_framework/settings/GameCoreSettings.h"
 #include "signals_toolkit/input/EventCatcher.h"
 #include "tests/support/TestSupport.h"
@@ -68,8 +68,8 @@ std::vector<std::string> Dump(const Container& container) {
 
 class FrameworkInstallersTest : public ::testing::Test {
 protected:
-    FrameworkInstallersTest() : savedSettings(GameCoreSettings::def()) {
-        Reset();
+    FrameworkInstallersTest() {
+        TestSceneInstaller::more = nullptr;
         auto& s = GameCoreSettings::def();
         s.softCurrency.enableSoftCurrency.SetRuntimeValue(false);
         s.pushNotifications.enableBrelo.SetRuntimeValue(false);
@@ -86,19 +86,6 @@ protected:
         platform.haptics = std::make_shared<Eng::HapticsStandIn>();
         platform.BindTo(StaticContext::Container());
     }
-    ~FrameworkInstallersTest() override {
-        GameCoreSettings::def() = savedSettings;
-        Reset();
-    }
-    static void Reset() {
-        StaticContext::Clear();
-        ProjectContext::PreInstall.Clear();
-        TestSceneInstaller::more = nullptr;
-        Eng::Application::Reset();
-        Eng::AppInfo::ResetVersion();
-        LevelManager::Reset();
-    }
-
     // The project context with the framework's project installer on its object.
     Container& Project() {
         ProjectContext& project = ProjectContext::Instance();
@@ -127,7 +114,6 @@ protected:
         engine.Step(0.0);
     }
 
-    GameCoreSettings savedSettings;
     TestSupport::TempDir data;
     Eng::PlatformServices platform;
     std::vector<std::function<void()>> posted;

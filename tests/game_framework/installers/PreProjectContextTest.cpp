@@ -59,23 +59,11 @@ ENG_REGISTER_TYPE(RootReader);
 class PreProjectContextTest : public ::testing::Test {
 public:
     PreProjectContextTest() {
-        Reset();
+        RootTestInstaller::during = nullptr;
+        Journal().clear();
         Eng::Assets::SetRoot(assets.path());
         scene = engine.CreateScene("Game");
         engine.SetActiveScene(scene);
-    }
-    ~PreProjectContextTest() override {
-        Eng::Assets::SetRoot({});
-        Reset();
-    }
-    static void Reset() {
-        StaticContext::Clear();
-        Eng::Di::ProjectContext::PreInstall.Clear();
-        for (auto* e : {&PreProjectContext::PreInstall, &PreProjectContext::PostInstall, &PreProjectContext::PreResolve,
-                        &PreProjectContext::PostResolve})
-            e->Clear();
-        RootTestInstaller::during = nullptr;
-        Journal().clear();
     }
 
     void WriteTemplate(const std::string& path, const std::string& tag, const char* routine = "Manual",

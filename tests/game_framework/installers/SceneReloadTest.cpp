@@ -149,9 +149,6 @@ void LoadAndLeaveOneScene(Eng::Engine& engine) {
 TEST(SceneReload, AHundredGameplaySceneLoadsLeaveNothingBehind) {
     using namespace ReloadTests;
     activations = 0;
-    const GameCoreSettings saved = GameCoreSettings::def();
-    Eng::Di::StaticContext::Clear();
-    Eng::Di::ProjectContext::PreInstall.Clear();
     {
         TestSupport::TempDir data;
         Eng::PlatformServices platform;
@@ -187,6 +184,4 @@ TEST(SceneReload, AHundredGameplaySceneLoadsLeaveNothingBehind) {
         EXPECT_EQ(projectContainer.BindingCount(), projectBindings);
         EXPECT_EQ(eep->runningRoutineCount(), 0) << "every scene routine was stopped with its scene";
     }
-    GameCoreSettings::def() = saved;
-    Eng::Di::StaticContext::Clear();
 }

@@ -89,8 +89,8 @@ protected:
     // StageA, StageA2 (the same id as StageA) and StageB.
     LevelStageMB* Stage(int index) { return object->GetComponentsInChildren<LevelStageMB>(true)[index]; }
 
-    int LevelNum() { return manager->levelNumSaveProperty->value(); }
-    bool PrevWin() { return manager->levelPrevPlayedIndexWin->value(); }
+    int LevelNum() { return manager->levelNumSaveProperty()->value(); }
+    bool PrevWin() { return manager->levelPrevPlayedIndexWin()->value(); }
 
     OrvikSignals::SignalHub projectHub;
     OrvikSignals::SignalHub hub;
@@ -114,7 +114,7 @@ TEST_F(LevelLifecycleTest, ReadyOnceAndTheStartLineCountsFromOne) {
 
 TEST_F(LevelLifecycleTest, AWinOnAStoryLevelAdvancesTheStoryOnce) {
     Start();
-    manager->levelPrevPlayedIndexWin->value(false);
+    manager->levelPrevPlayedIndexWin()->value(false);
     LogCapture log;
     level->Win();
     level->Win();
@@ -150,7 +150,7 @@ TEST_F(LevelLifecycleTest, AFinishedLevelCanStillFailAndCountsAsWon) {
 
 TEST_F(LevelLifecycleTest, SkipAdvancesTheStoryAndReloadsTheScene) {
     Start();
-    manager->levelPrevPlayedIndexWin->value(false);
+    manager->levelPrevPlayedIndexWin()->value(false);
     LogCapture log;
     level->Skip();
     EXPECT_EQ(journal, (std::vector<std::string>{"Ready", "Skip", "SceneLoad"}));
@@ -170,7 +170,7 @@ TEST_F(LevelLifecycleTest, RestartAndNextReloadAndKeepTheOutcome) {
 
 TEST_F(LevelLifecycleTest, ALevelOutsideTheStoryWritesNoProgress) {
     Start(false);
-    manager->levelPrevPlayedIndexWin->value(false);
+    manager->levelPrevPlayedIndexWin()->value(false);
     level->Win();
     level->Skip();
     EXPECT_EQ(LevelNum(), 0);
@@ -197,11 +197,11 @@ TEST_F(LevelLifecycleTest, ReachingTheCurrentStageAgainIsRefusedButStillAnnounce
 
 TEST_F(LevelLifecycleTest, LevelTimesWithoutAFinishCountTillNow) {
     Start();
-    for (int i = 0; i < 50; ++i) engine.Step(0.02);  // 1 s
+    frames(50);  // 1 s
     level->Play();
-    for (int i = 0; i < 100; ++i) engine.Step(0.02);  // 2 s
+    frames(100);  // 2 s
     level->Win();
-    for (int i = 0; i < 50; ++i) engine.Step(0.02);
+    frames(50);
     const float now = Eng::Time::time();
     EXPECT_NEAR(controller->time.GetPlayTime(), 2.0f, 1e-3f);
     EXPECT_NEAR(controller->time.GetLevelTime(), 3.0f, 1e-3f);

@@ -7,6 +7,7 @@
 #include "game_framework/levels/LevelManager.h"
 #include "game_framework/settings/GameCoreSettings.h"
 #include "tests/engine/data/DataTestSupport.h"
+#include "tests/support/FrameDriver.h"
 
 #include <memory>
 #include <string>
@@ -14,24 +15,17 @@
 
 namespace LevelsTest {
 
-// A fresh root container with a save store in a temporary folder, a fresh level manager and the
-// level settings of one test (restored afterwards). Asset keys resolve in a temporary folder.
+// A root container with a save store in a temporary folder, and the level settings of one test
+// (the process reset before and after each test gives a fresh level manager and forgets the
+// settings). Asset keys resolve in a temporary folder.
 class LevelManagerFixture : public DataTest::AssetsFixture {
 protected:
-    LevelManagerFixture() : _savedLevels(OrvikCore::Game::GameCoreSettings::def().levels) {
-        Eng::Di::StaticContext::Clear();
-        OrvikCore::Game::LevelManager::Reset();
+    LevelManagerFixture() {
         store = std::make_shared<Eng::SaveStore>(Eng::SaveStoreOptions{_saves.path()});
         Eng::PlatformServices services;
         services.saveStore = store;
         services.BindTo(Eng::Di::StaticContext::Container());
     }
-    ~LevelManagerFixture() override {
-        OrvikCore::Game::LevelManager::Reset();
-        Eng::Di::StaticContext::Clear();
-        OrvikCore::Game::GameCoreSettings::def().levels = _savedLevels;
-    }
-
     OrvikCore::Game::GameCoreSettings::Levels& levels() { return OrvikCore::Game::GameCoreSettings::def().levels; }
 
     // "levels/L0" ... as the story collection.
@@ -42,11 +36,11 @@ protected:
     }
 
     Eng::Engine engine;
+    TestSupport::FrameDriver frames{0.02};
     std::shared_ptr<Eng::SaveStore> store;
 
 private:
     TestSupport::TempDir _saves;
-    OrvikCore::Game::GameCoreSettings::Levels _savedLevels;
 };
 
 }  // namespace LevelsTest

@@ -42,7 +42,6 @@ TEST_F(SavePropertyTest, FreshFileGivesEachDefaultAndReadingWritesNothing) {
     EXPECT_TRUE(HapticEnabledSaveProperty(store).value());
     EXPECT_EQ(GameComplexityTunerBiasSaveProperty(store).value(), 1.0f);
     EXPECT_EQ(LastRunAppVersionSaveProperty(store).value(), "2.5.1");
-    Eng::AppInfo::ResetVersion();
     EXPECT_FALSE(FileExists());
 }
 

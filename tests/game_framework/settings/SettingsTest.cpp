@@ -1,5 +1,5 @@
-#include "game_framework/settings/GameCoreSettings.h"
 #include "game_framework/settings/EmojiIconsSettings.h"
+#include "game_framework/settings/GameCoreSettings.h"
 #include "game_framework/settings/JoystickSettings.h"
 #include "game_framework/settings/SlideControlSettings.h"
 
@@ -20,7 +20,6 @@ namespace {
 struct SettingsTest : ::testing::Test {
     TestSupport::TempDir dir;
     SettingsTest() { Eng::Assets::SetRoot(dir.path()); }
-    ~SettingsTest() override { Eng::Assets::SetRoot({}); }
     std::filesystem::path Write(const std::string& name, const std::string& text) {
         const auto path = dir.path() / "resources" / "Settings" / (name + ".json");
         std::filesystem::create_directories(path.parent_path());

@@ -145,7 +145,6 @@ TEST_F(LevelThemesTest, ThemeAssetsNameTheirKind) {
     ASSERT_NE(bad, nullptr);
     EXPECT_EQ(bad->themes, (std::vector<std::shared_ptr<OCTheme>>{nullptr}));
     EXPECT_EQ(log.Messages(Eng::LogType::Error), (std::vector<std::string>{"Unknown theme kind \"NoSuchTheme\""}));
-    Eng::Assets::SetRoot({});
 }
 
 }  // namespace

@@ -37,9 +37,9 @@ TEST_F(OverlayScreenTest, ASecondRequestIsRefusedUntilTheFirstScreenStartsShowin
     first->Show(1.0f);  // its show start frees the controller at once
     EXPECT_FALSE(overlays->busy());
     EXPECT_NE(overlays->Request(Blueprint()), nullptr);
-    Frames(30, 0.03);  // 0.9 s: still waiting for its delay
+    frames.Run(0.03, 30);  // 0.9 s: still waiting for its delay
     EXPECT_FLOAT_EQ(first->group()->alpha, 0.0f);
-    Frames(20, 0.03);
+    frames.Run(0.03, 20);
     EXPECT_GT(first->group()->alpha, 0.0f);
 }
 
@@ -51,10 +51,10 @@ TEST_F(OverlayScreenTest, ScreensAnimateWhileThePauseHoldsAndGoOnceHidden) {
     Eng::Ref<DiscTextTimerOverlayScreen> alive(screen);
     Eng::Time::SetTimeScale(0.0f);
     screen->Show();
-    Frames(20, 0.02);  // 0.4 s of real time
+    frames.Run(0.02, 20);  // 0.4 s of real time
     EXPECT_FLOAT_EQ(screen->group()->alpha, 1.0f);
     screen->Hide();
-    Frames(10, 0.02);
+    frames.Run(0.02, 10);
     EXPECT_EQ(seen, (std::vector<std::string>{"shown", "hidden"}));
     EXPECT_FALSE(alive);
 }

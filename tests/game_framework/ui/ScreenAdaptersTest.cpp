@@ -15,7 +15,6 @@ namespace {
 
 class ScreenAdaptersTest : public ::testing::Test {
 protected:
-    ~ScreenAdaptersTest() override { Eng::Screen::Reset(); }
     Eng::Engine engine;
 };
 

@@ -17,6 +17,7 @@
 #include "game_framework/settings/GameCoreSettings.h"
 #include "game_framework/signals/OCSgnl.h"
 #include "tests/engine/data/DataTestSupport.h"
+#include "tests/support/FrameDriver.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ using T = OCSgnl::ITransitionOverlaySignals;
 
 class TransitionOverlayTest : public DataTest::AssetsFixture {
 protected:
-    TransitionOverlayTest() : _saved(GameCoreSettings::def().transitionOverlay) {
+    TransitionOverlayTest() {
         Write("ui/Blackout", R"({"objects": [{"name": "Blackout", "components": [
             {"type": "CanvasGroup", "id": "group", "fields": {"alpha": 0, "blocksRaycasts": false}},
             {"type": "SimpleBlackoutTO", "fields": {"_overlay": {"ref": "#group"}}}]}]})");
@@ -46,8 +47,6 @@ protected:
         }
         projectHub.Get<OCSgnlPrj::BaseSignals::SceneLoad>()->On([this] { journal.push_back("project: scene load"); });
     }
-    ~TransitionOverlayTest() override { GameCoreSettings::def().transitionOverlay = _saved; }
-
     template <class S>
     void Record(OrvikSignals::SignalHub& hub, std::string what) {
         hub.Get<S>()->On([this, &hub, what] { journal.push_back(hub.id() + ": " + what); });
@@ -60,11 +59,8 @@ protected:
         level->Initialize();
         return level;
     }
-    void Seconds(double s) {
-        for (int i = 0; i < static_cast<int>(s * 100 + 0.5); ++i) engine.Step(0.01);
-    }
-
     Eng::Engine engine;
+    TestSupport::FrameDriver frames{0.01};
     OrvikSignals::SignalHub projectHub{"Project"};
     OrvikSignals::SignalHub hubA{"A"};
     OrvikSignals::SignalHub hubB{"B"};
@@ -72,9 +68,6 @@ protected:
     TransitionOverlayManager* manager = nullptr;
     SimpleBlackoutTO* overlay = nullptr;
     std::vector<std::string> journal;
-
-private:
-    GameCoreSettings::TransitionOverlaySettings _saved;
 };
 
 TEST_F(TransitionOverlayTest, StartsOpaqueFadesOutWhenTheLevelIsReadyAndCoversTheNextLoad) {
@@ -84,9 +77,9 @@ TEST_F(TransitionOverlayTest, StartsOpaqueFadesOutWhenTheLevelIsReadyAndCoversTh
     EXPECT_TRUE(overlay->overlayGroup()->blocksRaycasts);
 
     RunLevel(hubA);
-    Seconds(0.1);
+    frames.Seconds(0.1);
     EXPECT_FLOAT_EQ(overlay->overlayGroup()->alpha, 1.0f);  // the hide waits 0.1 s
-    Seconds(0.5);
+    frames.Seconds(0.5);
     EXPECT_FLOAT_EQ(overlay->overlayGroup()->alpha, 0.0f);
     EXPECT_FALSE(overlay->sceneObject()->activeSelf());
     EXPECT_EQ(journal, (std::vector<std::string>{"A: hide start", "A: hide complete"}));
@@ -99,15 +92,15 @@ TEST_F(TransitionOverlayTest, StartsOpaqueFadesOutWhenTheLevelIsReadyAndCoversTh
     loader.Load("Nowhere");
     EXPECT_EQ(journal, (std::vector<std::string>{"project: scene load", "A: show start"}));
     EXPECT_TRUE(overlay->active);
-    Seconds(0.55);
+    frames.Seconds(0.55);
     EXPECT_EQ(engine.runningOperationCount(), 0);  // the load waits for the full cover
-    Seconds(0.1);
+    frames.Seconds(0.1);
     EXPECT_EQ(journal.back(), "A: show complete");
 
     // The next scene's level: its hub hears the hide, the old one no longer does.
     journal.clear();
     RunLevel(hubB);
-    Seconds(0.7);
+    frames.Seconds(0.7);
     EXPECT_EQ(journal, (std::vector<std::string>{"B: hide start", "B: hide complete"}));
 }
 

@@ -12,6 +12,7 @@
 #include "game_framework/ui/windows/WindowContainer.h"
 #include "signals_toolkit/extensions/ContainerExtensions.h"
 #include "tests/engine/data/DataTestSupport.h"
+#include "tests/support/FrameDriver.h"
 
 #include <string>
 #include <vector>
@@ -43,10 +44,10 @@ public:
 };
 
 // The scene services the windows need, in one container under the root, with the settings of one
-// test (restored afterwards) and templates in a temporary assets folder.
+// test (the process reset forgets them) and templates in a temporary assets folder.
 class WindowsFixture : public DataTest::AssetsFixture {
 protected:
-    WindowsFixture() : _savedWindows(Settings().uiWindows), _savedScreens(Settings().overlayScreens) {
+    WindowsFixture() {
         Settings().overlayScreens.appearWhenLoadingWindowAsset.SetRuntimeValue(true);
         Settings().overlayScreens.loadingWindowAssetOverlayScreenBlueprint = Eng::AssetRef("ui/Loading");
         Write("ui/Loading", R"({"objects": [{"name": "Loading", "components": [
@@ -77,15 +78,7 @@ protected:
         factory = container.Resolve<UIWindowFactory>();
         overlays = container.Resolve<OverlayScreenController>();
     }
-    ~WindowsFixture() override {
-        Settings().uiWindows = _savedWindows;
-        Settings().overlayScreens = _savedScreens;
-        Eng::Time::SetTimeScale(1.0f);
-    }
     static OrvikCore::Game::GameCoreSettings& Settings() { return OrvikCore::Game::GameCoreSettings::def(); }
-    void Frames(int n, double dt = 1.0 / 60) {
-        for (int i = 0; i < n; ++i) engine.Step(dt);
-    }
     // What hangs under the window container now.
     template <class T>
     std::vector<T*> Under() {
@@ -93,6 +86,7 @@ protected:
     }
 
     Eng::Engine engine;
+    TestSupport::FrameDriver frames;
     OrvikSignals::SignalHub hub{"Scene"};
     OrvikCore::Game::PauseController pause;
     OrvikCore::Game::WindowContainer* windowContainer = nullptr;
@@ -100,10 +94,6 @@ protected:
     Eng::Di::Container container;
     OrvikCore::Game::UIWindowFactory* factory = nullptr;
     OrvikCore::Game::OverlayScreenController* overlays = nullptr;
-
-private:
-    OrvikCore::Game::GameCoreSettings::UIWindows _savedWindows;
-    OrvikCore::Game::GameCoreSettings::OverlayScreens _savedScreens;
 };
 
 }  // namespace UITest

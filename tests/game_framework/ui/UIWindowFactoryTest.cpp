@@ -40,11 +40,11 @@ TEST_F(UIWindowFactoryTest, ByIdTheFirstEntryLoadsBehindTheLoadingScreenAndArriv
     }, false);
     EXPECT_EQ(got, nullptr);
     ASSERT_EQ(Under<DiscTextTimerOverlayScreen>().size(), 1u);  // shown while the load runs
-    Frames(8);
+    frames(8);
     ASSERT_NE(got, nullptr);
     EXPECT_EQ(journal, (std::vector<std::string>{"created first (ready, hidden)", "onCreated first"}));
     EXPECT_EQ(got->transform()->parent(), windowContainer->transform());
-    Frames(30);
+    frames(30);
     EXPECT_TRUE(Under<DiscTextTimerOverlayScreen>().empty());  // hidden and gone once the load was done
     EXPECT_FALSE(overlays->busy());
 }
@@ -52,12 +52,12 @@ TEST_F(UIWindowFactoryTest, ByIdTheFirstEntryLoadsBehindTheLoadingScreenAndArriv
 TEST_F(UIWindowFactoryTest, ASecondCreationSkipsTheLoadAndGivesAnIndependentWindow) {
     std::vector<TestWindow*> got;
     factory->Create<TestWindow>("Dialog", [&](TestWindow* w) { got.push_back(w); }, false);
-    Frames(40);
+    frames(40);
     ASSERT_EQ(got.size(), 1u);
     factory->Create<TestWindow>("Dialog", [&](TestWindow* w) { got.push_back(w); }, false);
     EXPECT_TRUE(Under<DiscTextTimerOverlayScreen>().empty());
     EXPECT_EQ(got.size(), 1u);  // instantiation still takes frames
-    Frames(3);
+    frames(3);
     ASSERT_EQ(got.size(), 2u);
     EXPECT_NE(got[0], got[1]);
 }
@@ -67,7 +67,7 @@ TEST_F(UIWindowFactoryTest, UnknownIdsAndTemplatesWithoutTheWindowCreateNothing)
     Eng::LogCapture log;
     factory->Create<TestWindow>("Nope", [&](TestWindow*) { ++calls; }, false);
     factory->Create<TestWindow>("Plain", [&](TestWindow*) { ++calls; }, false);
-    Frames(40);
+    frames(40);
     EXPECT_EQ(calls, 0);
     EXPECT_TRUE(journal.empty());
     EXPECT_EQ(log.Messages(Eng::LogType::Error),
@@ -81,26 +81,26 @@ TEST_F(UIWindowFactoryTest, APausingWindowHoldsThePauseFromItsShowStartToItsHide
     TestWindow* other = nullptr;
     factory->Create<TestWindow>("Dialog", [&](TestWindow* w) { (paused = w)->Show(); }, true);
     factory->Create<TestWindow>(Eng::AssetRef("ui/Dialog2"), [&](TestWindow* w) { other = w; }, false);
-    Frames(40);
+    frames(40);
     ASSERT_TRUE(paused && other);
     EXPECT_FLOAT_EQ(Eng::Time::timeScale(), 0.0f);
     other->Show();
     other->Hide();
-    Frames(5);
+    frames(5);
     EXPECT_TRUE(pause.paused());
     paused->Hide();
     EXPECT_FALSE(pause.paused());
-    Frames(70);
+    frames(70);
     EXPECT_FLOAT_EQ(Eng::Time::timeScale(), 1.0f);
 }
 
 TEST_F(UIWindowFactoryTest, APausingWindowThatGoesWithoutHidingReleasesThePause) {
     TestWindow* paused = nullptr;
     factory->Create<TestWindow>("Dialog", [&](TestWindow* w) { (paused = w)->Show(); }, true);
-    Frames(40);
+    frames(40);
     ASSERT_TRUE(pause.paused());
     Eng::Object::Destroy(paused->sceneObject());
-    Frames(1);
+    frames(1);
     EXPECT_FALSE(pause.paused());
 }
 
@@ -116,11 +116,11 @@ TEST_F(UIWindowFactoryTest, FromATemplateTheWindowIsInjectedAndAnnouncedWithinTh
 TEST_F(UIWindowFactoryTest, ADestroyedWindowGivesItsInstanceBackAndTheTemplateStaysLoaded) {
     TestWindow* got = nullptr;
     factory->Create<TestWindow>("Dialog", [&](TestWindow* w) { got = w; }, false);
-    Frames(40);
+    frames(40);
     ASSERT_NE(got, nullptr);
     got->Show();
     got->Hide();
-    Frames(1);
+    frames(1);
     EXPECT_EQ(windowContainer->transform()->childCount(), 0);
     EXPECT_NE(Eng::AssetRef("ui/Dialog").OperationHandle(), nullptr);
 }

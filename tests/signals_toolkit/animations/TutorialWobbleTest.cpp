@@ -6,6 +6,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "signals_toolkit/animations/TutorialWobble.h"
+#include "tests/support/FrameDriver.h"
 
 namespace OrvikCore::Tools {
 namespace {
@@ -19,11 +20,8 @@ protected:
         wobble->Init();
         Eng::Time::SetTimeScale(0.0f);  // the hint plays in real time, also while paused
     }
-    void Step(double dt, int times = 1) {
-        for (int i = 0; i < times; ++i) engine.Step(dt);
-    }
-
     Eng::Engine engine;
+    TestSupport::FrameDriver frames;
     Eng::SceneObject* object = nullptr;
     Eng::CanvasGroup* group = nullptr;
     TutorialWobble* wobble = nullptr;
@@ -35,10 +33,10 @@ TEST_F(TutorialWobbleTest, InitHidesPlayFadesInAndWobblesInRealTime) {
     wobble->Play();
     EXPECT_TRUE(object->activeSelf());
     EXPECT_TRUE(wobble->playing());
-    Step(0.4);
+    frames.Run(0.4);
     EXPECT_FLOAT_EQ(group->alpha, 1.0f);
     EXPECT_NEAR(object->transform()->localScale().x, 0.9f, 1e-5f);
-    Step(0.4);  // back, and on without end
+    frames.Run(0.4);  // back, and on without end
     EXPECT_NEAR(object->transform()->localScale().x, 1.0f, 1e-5f);
     EXPECT_TRUE(Eng::Tweens::IsTweening(wobble));
 }
@@ -47,7 +45,7 @@ TEST_F(TutorialWobbleTest, PlayWhilePlayingAndStopWhileStoppedChangeNothing) {
     wobble->Stop();
     EXPECT_FALSE(object->activeSelf());
     wobble->Play();
-    Step(0.2);
+    frames.Run(0.2);
     const float scale = object->transform()->localScale().x;
     wobble->Play();  // would reset the scale to 1 if it were not ignored
     EXPECT_FLOAT_EQ(object->transform()->localScale().x, scale);
@@ -56,36 +54,36 @@ TEST_F(TutorialWobbleTest, PlayWhilePlayingAndStopWhileStoppedChangeNothing) {
 
 TEST_F(TutorialWobbleTest, StopFadesOutThenDeactivates) {
     wobble->Play();
-    Step(0.4);
+    frames.Run(0.4);
     wobble->Stop();
     EXPECT_FALSE(wobble->playing());
     EXPECT_FALSE(Eng::Tweens::IsTweening(wobble));
-    Step(0.2);
+    frames.Run(0.2);
     EXPECT_TRUE(object->activeSelf());
     EXPECT_GT(group->alpha, 0.0f);
-    Step(0.2);
+    frames.Run(0.2);
     EXPECT_EQ(group->alpha, 0.0f);
     EXPECT_FALSE(object->activeSelf());
 }
 
 TEST_F(TutorialWobbleTest, PlayingAgainDuringTheFadeOutStaysShown) {
     wobble->Play();
-    Step(0.4);
+    frames.Run(0.4);
     wobble->Stop();
-    Step(0.2);
+    frames.Run(0.2);
     wobble->Play();
-    Step(0.4);
-    Step(0.4);
+    frames.Run(0.4);
+    frames.Run(0.4);
     EXPECT_TRUE(object->activeSelf());
     EXPECT_FLOAT_EQ(group->alpha, 1.0f);
 }
 
 TEST_F(TutorialWobbleTest, DestroyingTheHintStopsIt) {
     wobble->Play();
-    Step(0.1);
+    frames.Run(0.1);
     Eng::Object::Destroy(object);
-    Step(0.1);
-    Step(0.5);
+    frames.Run(0.1);
+    frames.Run(0.5);
     EXPECT_EQ(Eng::Tweens::ActiveCount(), 0);
 }
 

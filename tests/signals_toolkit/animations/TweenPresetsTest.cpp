@@ -13,6 +13,7 @@
 #include "signals_toolkit/animations/PulseAnimations.h"
 #include "signals_toolkit/animations/ShakeAnimations.h"
 #include "signals_toolkit/animations/TweenExtensions.h"
+#include "tests/support/FrameDriver.h"
 
 namespace OrvikCore::Tools {
 namespace {
@@ -23,11 +24,8 @@ class TweenPresetsTest : public ::testing::Test {
 protected:
     void SetUp() override { object = Eng::SceneObject::Create("Target"); }
     Eng::Transform* transform() { return object->transform(); }
-    void Step(double dt, int times = 1) {
-        for (int i = 0; i < times; ++i) engine.Step(dt);
-    }
-
     Eng::Engine engine;
+    TestSupport::FrameDriver frames;
     Eng::SceneObject* object = nullptr;
 };
 
@@ -36,11 +34,11 @@ TEST_F(TweenPresetsTest, PulseGoesUpAndBackInHalvesFromFromScale) {
     Eng::Sequence pulse = PulseAnimations::PulseScaleDefault(transform(), 1.0f, 1.2f, 0.5f);
     EXPECT_FLOAT_EQ(transform()->localScale().x, 1.0f);
     EXPECT_FLOAT_EQ(pulse.Duration(), 0.5f);
-    Step(0.125);  // half way up, with the default OutQuad
+    frames.Run(0.125);  // half way up, with the default OutQuad
     EXPECT_NEAR(transform()->localScale().y, 1.0f + 0.2f * 0.75f, 1e-5f);
-    Step(0.125);
+    frames.Run(0.125);
     EXPECT_NEAR(transform()->localScale().z, 1.2f, 1e-5f);
-    Step(0.25);
+    frames.Run(0.25);
     EXPECT_NEAR(transform()->localScale().x, 1.0f, 1e-5f);
     EXPECT_FALSE(pulse.IsActive());
 }
@@ -51,9 +49,9 @@ TEST_F(TweenPresetsTest, PulseIsKnownByTheTransformAndDiesWithItsObject) {
     EXPECT_EQ(Eng::Tweens::Kill(transform()), 1);
 
     Eng::Sequence again = PulseAnimations::PulseScaleDefault(transform(), 1.0f, 1.5f, 1.0f);
-    Step(0.1);
+    frames.Run(0.1);
     Eng::Object::Destroy(object);
-    Step(0.1);
+    frames.Run(0.1);
     EXPECT_FALSE(again.IsActive());
 }
 
@@ -96,7 +94,7 @@ TEST_F(TweenPresetsTest, ShakeStepCountRoundsUp) {
         Eng::Sequence seq = ShakeAnimations::ShakeLocalPositionX(transform(), 0.5f, 1.0f, c.steps);
         EXPECT_NEAR(seq.Duration(), c.duration, 1e-6f) << c.steps;
         for (int i = 0; i < 400; ++i) {
-            Step(0.01);
+            frames.Run(0.01);
             const bool out = std::fabs(transform()->localPosition().x - 0.5f) < 1e-4f;
             if (out && !atOut) ++outs;
             atOut = out;
@@ -124,7 +122,7 @@ TEST_F(TweenPresetsTest, ParabolaPassesAboveTheMidpointAndLands) {
             highest = std::max(highest, p.y);
             closestToMiddle = std::min(closestToMiddle, Vector3::Distance(p, {2, 4, 0}));  // y 1 + 2 + 1
         });
-    Step(0.005, 200);
+    frames.Run(0.005, 200);
     EXPECT_LT(closestToMiddle, 0.05f);
     EXPECT_GE(highest, 4.0f - 1e-3f);
     const Vector3 end = transform()->position();
@@ -137,7 +135,7 @@ TEST_F(TweenPresetsTest, LocalParabolaWorksInTheParentsSpace) {
     parent->transform()->SetPosition({100, 0, 0});
     transform()->SetParent(parent->transform(), false);
     PathMoveAnimations::ParabolaYLocalMove(transform(), {0, 0, 2}, 0.5f, 0.5f, 5);
-    Step(0.5);
+    frames.Run(0.5);
     const Vector3 p = transform()->position();
     EXPECT_NEAR(p.x, 100.0f, 1e-4f);
     EXPECT_NEAR(p.z, 2.0f, 1e-4f);
@@ -147,11 +145,11 @@ TEST_F(TweenPresetsTest, VolumeFadesFromTheCurrentVolume) {
     auto* source = object->AddComponent<Eng::AudioSource>();
     source->volume = 0.8f;
     TweenExtensions::Volume(source, 0.0f, 1.0f).SetEase(Eng::Ease::Linear);
-    Step(0.5);
+    frames.Run(0.5);
     EXPECT_NEAR(source->volume, 0.4f, 1e-5f);
     Eng::Object::Destroy(source);
-    Step(0.25);
-    Step(0.5);  // nothing left to write to
+    frames.Run(0.25);
+    frames.Run(0.5);  // nothing left to write to
 }
 
 }  // namespace

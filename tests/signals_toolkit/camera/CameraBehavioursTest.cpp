@@ -18,14 +18,6 @@ namespace {
 
 class CameraBehavioursTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Eng::Input::Reset();
-        Eng::Screen::Reset();
-    }
-    void TearDown() override {
-        Eng::Input::Reset();
-        Eng::Screen::Reset();
-    }
     Eng::Engine engine;
 };
 

@@ -15,7 +15,6 @@ namespace {
 
 class SceneComponentsTest : public ::testing::Test {
 protected:
-    void TearDown() override { Eng::Screen::Reset(); }
     Eng::Engine engine;
 };
 

@@ -77,7 +77,6 @@ TEST_F(HapticServiceTest, PlatformStopNotificationEndsPlayingUntilTheNextRequest
 }
 
 TEST(HapticServiceProjectInstallerTest, BindsOneEagerServiceSharedByEveryContext) {
-    Eng::Di::StaticContext::Clear();
     {
         HapticsStandIn haptics;
         Eng::Di::StaticContext::Container().Bind<Eng::IHaptics>().FromInstance(static_cast<Eng::IHaptics*>(&haptics));
@@ -107,5 +106,4 @@ TEST(HapticServiceProjectInstallerTest, BindsOneEagerServiceSharedByEveryContext
         engine.Step(0.0);  // a context's objects are released once the destruction is over
         EXPECT_EQ(haptics.listenerCount(), 0) << "the service lets go of the platform when its context ends";
     }
-    Eng::Di::StaticContext::Clear();
 }

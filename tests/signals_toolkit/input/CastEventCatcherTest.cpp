@@ -40,8 +40,6 @@ protected:
         cam->transform()->SetPosition({0, 0, -20});
         camera = cam->AddComponent<Eng::Camera>();
     }
-    void TearDown() override { Eng::Screen::Reset(); }
-
     static void Box(const std::string& name, Vector3 at, int layer = 0, Vector3 size = {1, 1, 1}) {
         auto* o = Eng::SceneObject::Create(name);
         o->SetLayer(layer);

@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "tests/support/FrameDriver.h"
 
 namespace OrvikCore::Tools {
 namespace {
@@ -15,6 +16,7 @@ namespace {
 class EventCatcherRepeaterTest : public ::testing::Test {
 protected:
     Eng::Engine engine;
+    TestSupport::FrameDriver frames{0.01};
     EventCatcherRepeater* hint = nullptr;
     Eng::CanvasGroup* group = nullptr;
     Eng::Image* circle = nullptr;
@@ -40,11 +42,6 @@ protected:
         hint->_defaultFromPosition = {-100, -200};
         hint->Init(nullptr);
     }
-    void TearDown() override { Eng::Screen::Reset(); }
-    // Frames of 0.01 s up to `seconds` more.
-    void Run(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 100 + 0.5f); ++i) engine.Step(0.01);
-    }
 };
 
 TEST_F(EventCatcherRepeaterTest, ShowAndHideAtOnceOrByFading) {
@@ -59,16 +56,16 @@ TEST_F(EventCatcherRepeaterTest, ShowAndHideAtOnceOrByFading) {
     EXPECT_FLOAT_EQ(group->alpha, 1.0f);
 
     EXPECT_TRUE(hint->Hide(true).IsActive());
-    Run(0.1f);
+    frames.Seconds(0.1f);
     EXPECT_TRUE(hint->sceneObject()->activeSelf());
     EXPECT_GT(group->alpha, 0.0f);
-    Run(0.06f);
+    frames.Seconds(0.06f);
     EXPECT_FLOAT_EQ(group->alpha, 0.0f);
     EXPECT_FALSE(hint->sceneObject()->activeSelf());
 
     const Eng::Tween fadeIn = hint->Show(true);
     EXPECT_TRUE(hint->sceneObject()->activeSelf());
-    Run(0.16f);
+    frames.Seconds(0.16f);
     EXPECT_FALSE(fadeIn.IsActive());
     EXPECT_FLOAT_EQ(group->alpha, 1.0f);
 }
@@ -77,11 +74,11 @@ TEST_F(EventCatcherRepeaterTest, MovesJumpToTheirStartAndEndOnTheTarget) {
     auto* rect = static_cast<Eng::RectTransform*>(hint->transform());
     hint->MoveToFromDefault({300, 400}, 0.5f);
     EXPECT_EQ(rect->anchoredPosition(), Eng::Vector2(-100, -200));
-    Run(0.51f);
+    frames.Seconds(0.51f);
     EXPECT_EQ(rect->anchoredPosition(), Eng::Vector2(300, 400));
     hint->MoveToDefault(0.2f);
     EXPECT_EQ(rect->anchoredPosition(), Eng::Vector2(300, 400));
-    Run(0.21f);
+    frames.Seconds(0.21f);
     EXPECT_EQ(rect->anchoredPosition(), Eng::Vector2(-100, -200));
 }
 
@@ -89,16 +86,16 @@ TEST_F(EventCatcherRepeaterTest, ATouchPressesTheHandFlashesTheCircleThenCallsBa
     int touches = 0;
     hint->Touch([&] { ++touches; });
     EXPECT_TRUE(circle->sceneObject()->activeSelf());
-    Run(0.16f);
+    frames.Seconds(0.16f);
     EXPECT_NEAR(hand->transform()->localScale().x, 0.9f, 1e-5f);
     EXPECT_NEAR(circle->color.a, 1.0f, 1e-5f);
-    Run(0.14f);  // the pause
+    frames.Seconds(0.14f);  // the pause
     EXPECT_NEAR(hand->transform()->localScale().x, 0.9f, 1e-5f);
-    Run(0.16f);  // the circle is out before the hand is back
+    frames.Seconds(0.16f);  // the circle is out before the hand is back
     EXPECT_NEAR(circle->color.a, 0.0f, 1e-5f);
     EXPECT_LT(hand->transform()->localScale().x, 1.0f);
     EXPECT_EQ(touches, 0);
-    Run(0.1f);
+    frames.Seconds(0.1f);
     EXPECT_NEAR(hand->transform()->localScale().x, 1.0f, 1e-5f);
     EXPECT_EQ(touches, 1);
     EXPECT_FALSE(circle->sceneObject()->activeSelf());

@@ -33,10 +33,6 @@ protected:
         rt->SetSizeDelta({0, 0});
         catcher = o->AddComponent<EventCatcher>();
     }
-    void TearDown() override {
-        Eng::Time::SetTimeScale(1);
-        Eng::Screen::Reset();
-    }
     static PointerEventData Pointer(int id, Vector2 p) {
         PointerEventData e;
         e.pointerId = id;

@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/SceneObject.h"
+#include "tests/support/FrameDriver.h"
 
 namespace OrvikCore::Tools::Physics {
 namespace {
@@ -17,6 +18,7 @@ class ContactSignalsTest : public ::testing::Test {
 protected:
     std::vector<Contact> heard;
     Eng::Engine engine;
+    TestSupport::FrameDriver frames{0.02};
     Eng::SceneObject* zone = nullptr;
     Eng::SceneObject* ball = nullptr;
 
@@ -28,14 +30,13 @@ protected:
         ball->AddComponent<Eng::SphereCollider>();
         ball->AddComponent<Eng::Rigidbody>()->useGravity = false;
     }
-    void Step() { engine.Step(0.02); }
 };
 
 TEST_F(ContactSignalsTest, TriggerContactCarriesTheEnteringColliderAndNoCollision) {
     ContactSignals::AddTriggerEnterSignal(*zone).On([&](Contact c) { heard.push_back(c); });
-    Step();
+    frames();
     ball->transform()->SetPosition({0.2f, 0, 0});
-    Step();
+    frames();
     ASSERT_EQ(heard.size(), 1u);
     EXPECT_EQ(heard[0].self, zone->GetComponent<Eng::Collider>());
     EXPECT_EQ(heard[0].other, ball->GetComponent<Eng::Collider>());
@@ -46,7 +47,7 @@ TEST_F(ContactSignalsTest, CollisionContactCarriesTheRecord) {
     zone->GetComponent<Eng::BoxCollider>()->isTrigger = false;
     ContactSignals::AddCollisionEnterSignal(*ball).On([&](Contact c) { heard.push_back(c); });
     ball->GetComponent<Eng::Rigidbody>()->velocity = {-50, 0, 0};
-    for (int i = 0; i < 10; ++i) Step();
+    for (int i = 0; i < 10; ++i) frames();
     ASSERT_EQ(heard.size(), 1u);
     EXPECT_EQ(heard[0].self, ball->GetComponent<Eng::Collider>());
     EXPECT_EQ(heard[0].other, zone->GetComponent<Eng::Collider>());
@@ -61,15 +62,15 @@ TEST_F(ContactSignalsTest, TwoSignalsOnOneObjectAreIndependentAndDestroyEndsOne)
     a.On([&](Contact) { ++first; });
     b.On([&](Contact) { ++second; });
     ball->transform()->SetPosition({0.2f, 0, 0});
-    Step();  // enter
-    Step();  // first stay
+    frames();  // enter
+    frames();  // first stay
     EXPECT_EQ(first, 1);
     EXPECT_EQ(second, 1);
 
     auto* listener = zone->GetComponents<ContactSignals::TriggerStay>()[0];
     listener->Destroy();
     EXPECT_EQ(listener->signal.count(), 0);
-    Step();
+    frames();
     EXPECT_EQ(first, 1);
     EXPECT_EQ(second, 2);
     EXPECT_EQ(zone->GetComponents<ContactSignals::TriggerStay>().size(), 1u);

@@ -8,6 +8,7 @@
 #include "engine/scene/SceneObject.h"
 #include "signals_toolkit/utils/ArrangeUtils.h"
 #include "signals_toolkit/utils/BoundsUtils.h"
+#include "tests/support/VectorExpect.h"
 
 namespace OrvikCore::Tools {
 namespace {
@@ -15,24 +16,21 @@ namespace {
 using Eng::Bounds;
 using Eng::Vector3;
 
-void ExpectNear(const Vector3& a, const Vector3& b) {
-    EXPECT_NEAR(a.x, b.x, 1e-5f);
-    EXPECT_NEAR(a.y, b.y, 1e-5f);
-    EXPECT_NEAR(a.z, b.z, 1e-5f);
-}
+using TestSupport::ExpectNear;
+constexpr float kTolerance = 1e-5f;
 
 TEST(ArrangeUtilsTest, LinesGrowTheirGapAndWavesFollowTheSine) {
-    ExpectNear(ArrangeUtils::LineChildArrange(3, {0, 0, 0}, {1, 0, 0}, 2, 0.5f), {10.5f, 0, 0});
-    ExpectNear(ArrangeUtils::LineChildArrange(0, {1, 2, 3}, {1, 0, 0}, 2, 0.5f), {1, 2, 3});
-    ExpectNear(ArrangeUtils::WaveChildArrange(0, {0, 1, 0}, Eng::Mathf::PI / 2, 0), {0, 1, 0});
-    ExpectNear(ArrangeUtils::WaveChildArrange(1, {0, 2, 0}, Eng::Mathf::PI / 2, 0), {0, 0, 0});
+    ExpectNear(ArrangeUtils::LineChildArrange(3, {0, 0, 0}, {1, 0, 0}, 2, 0.5f), {10.5f, 0, 0}, kTolerance);
+    ExpectNear(ArrangeUtils::LineChildArrange(0, {1, 2, 3}, {1, 0, 0}, 2, 0.5f), {1, 2, 3}, kTolerance);
+    ExpectNear(ArrangeUtils::WaveChildArrange(0, {0, 1, 0}, Eng::Mathf::PI / 2, 0), {0, 1, 0}, kTolerance);
+    ExpectNear(ArrangeUtils::WaveChildArrange(1, {0, 2, 0}, Eng::Mathf::PI / 2, 0), {0, 0, 0}, kTolerance);
 
     Eng::Engine engine;
     Eng::SceneObject* row = Eng::SceneObject::Create("Row");
     for (int i = 0; i < 3; ++i) Eng::SceneObject::Create("Item", row->transform());
     const std::vector<Vector3> at = ArrangeUtils::LineChildrenArrange(*row->transform(), {0, 1, 0}, {0, 0, 1}, 1, 0);
     ASSERT_EQ(at.size(), 3u);
-    ExpectNear(at[2], {0, 1, 2});
+    ExpectNear(at[2], {0, 1, 2}, kTolerance);
 }
 
 TEST(ArrangeUtilsTest, BoxesAreLaidEndToEndFromTheStart) {
@@ -41,15 +39,15 @@ TEST(ArrangeUtilsTest, BoxesAreLaidEndToEndFromTheStart) {
     std::vector<Vector3> result{{9, 9, 9}};
     ArrangeUtils::LinearArrangeBoundsNonAlloc(boxes, result, {1, 0, 0}, {0.5f, 0, 0}, {0, 0, 0});
     ASSERT_EQ(result.size(), 3u);  // appended, not cleared
-    ExpectNear(result[1], {0.5f, 0, 0});
-    ExpectNear(result[2], {2.5f, 0, 0});
+    ExpectNear(result[1], {0.5f, 0, 0}, kTolerance);
+    ExpectNear(result[2], {2.5f, 0, 0}, kTolerance);
 
     // An off-centre box is shifted back by its centre; the gap is added whole, not along the axis.
     const std::vector<Vector3> placed = ArrangeUtils::ArrangeBounds(
         {Bounds({0.5f, 1, 0}, {1, 2, 1}), Bounds({0, 0, 0}, {1, 1, 1})}, {1, 0, 0}, {0, 0, 1}, {2, 0, 0});
     ASSERT_EQ(placed.size(), 2u);
-    ExpectNear(placed[0], {2, -1, 0});
-    ExpectNear(placed[1], {3.5f, 0, 1});
+    ExpectNear(placed[0], {2, -1, 0}, kTolerance);
+    ExpectNear(placed[1], {3.5f, 0, 1}, kTolerance);
 }
 
 TEST(BoundsUtilsTest, GrowingOneSideKeepsTheOppositeFace) {
@@ -68,8 +66,8 @@ TEST(BoundsUtilsTest, GrowingOneSideKeepsTheOppositeFace) {
     };
     for (const auto& c : cases) {
         const Bounds b = c.grow(unit, c.amount, c.mul);
-        ExpectNear(b.center, c.center);
-        ExpectNear(b.size(), c.size);
+        ExpectNear(b.center, c.center, kTolerance);
+        ExpectNear(b.size(), c.size, kTolerance);
     }
 }
 
@@ -84,8 +82,8 @@ TEST(BoundsUtilsTest, RenderersAddUpFromTheFirst) {
     b->localBounds = Bounds({0, 0, 0}, {2, 2, 2});
     const Bounds box = BoundsUtils::Calculate({a, b});
     // Not grown from the origin: the first renderer's box is the seed.
-    ExpectNear(box.min(), {9, -1, -1});
-    ExpectNear(box.max(), {15, 1, 1});
+    ExpectNear(box.min(), {9, -1, -1}, kTolerance);
+    ExpectNear(box.max(), {15, 1, 1}, kTolerance);
 }
 
 }  // namespace

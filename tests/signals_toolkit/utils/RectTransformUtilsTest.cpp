@@ -19,6 +19,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "signals_toolkit/utils/CanvasUtils.h"
+#include "tests/support/VectorExpect.h"
 
 namespace OrvikCore::Tools {
 namespace {
@@ -29,11 +30,9 @@ using Eng::SceneObject;
 using Eng::Vector2;
 using Eng::Vector3;
 
-void ExpectNear(const Vector3& a, const Vector3& b, float eps = 1e-3f) {
-    EXPECT_NEAR(a.x, b.x, eps);
-    EXPECT_NEAR(a.y, b.y, eps);
-    EXPECT_NEAR(a.z, b.z, eps);
-}
+using TestSupport::ExpectNear;
+// Canvas points run to a thousand pixels.
+constexpr float kTolerance = 1e-3f;
 
 // An overlay canvas over a 1000 x 2000 screen: world units are pixels, its centre (500, 1000).
 class RectTransformUtilsTest : public ::testing::Test {
@@ -42,15 +41,10 @@ protected:
     RectTransform* root = nullptr;
 
     void SetUp() override {
-        Eng::Input::Reset();
         Eng::Screen::SetSize(1000, 2000);
         SceneObject* c = SceneObject::Create("Canvas");
         root = c->AddComponent<RectTransform>();
         c->AddComponent<Eng::Canvas>();
-    }
-    void TearDown() override {
-        Eng::Input::Reset();
-        Eng::Screen::Reset();
     }
     RectTransform* Rect(const char* name, Eng::Transform* parent, Vector2 size, Vector2 anchored = {}) {
         SceneObject* o = SceneObject::Create(name, parent);
@@ -68,7 +62,7 @@ TEST_F(RectTransformUtilsTest, SetSizeGrowsAboutThePivotWhateverTheAnchors) {
     RectTransformExtensions::SetSize(*a, {300, 80});
     EXPECT_FLOAT_EQ(a->rect().width, 300);
     EXPECT_FLOAT_EQ(a->rect().height, 80);
-    ExpectNear(a->position(), topLeft);
+    ExpectNear(a->position(), topLeft, kTolerance);
 
     // Stretched: the size comes from the anchors, yet the same call sets it.
     RectTransform* b = Rect("B", root, {0, 0});
@@ -90,16 +84,16 @@ TEST_F(RectTransformUtilsTest, BoundsSeenFromAnotherTransformAndTheContainsTest)
     RectTransform* a = Rect("A", root, {100, 40}, {50, 0});
     EXPECT_EQ(RectTransformExtensions::TransformBoundsTo(nullptr, *root), Bounds());
     Bounds b = RectTransformExtensions::TransformBoundsTo(a, *root);
-    ExpectNear(b.center, {50, 0, 0});
-    ExpectNear(b.size(), {100, 40, 0});
+    ExpectNear(b.center, {50, 0, 0}, kTolerance);
+    ExpectNear(b.size(), {100, 40, 0}, kTolerance);
 
     // Turned by 90 degrees and seen from a half-size frame.
     a->SetLocalRotation(Eng::Quaternion::Euler(0, 0, 90));
     RectTransform* frame = Rect("Frame", root, {10, 10});
     frame->SetLocalScale({0.5f, 0.5f, 1});
     b = RectTransformExtensions::TransformBoundsTo(a, *frame);
-    ExpectNear(b.center, {100, 0, 0});
-    ExpectNear(b.size(), {80, 200, 0});
+    ExpectNear(b.center, {100, 0, 0}, kTolerance);
+    ExpectNear(b.size(), {80, 200, 0}, kTolerance);
 
     const struct {
         Vector2 point;
@@ -131,8 +125,8 @@ TEST_F(RectTransformUtilsTest, KeepInsideParentPullsTheTargetBackOrMakesItCover)
         t->SetSizeDelta(c.size);
         t->SetAnchoredPosition(c.anchored);
         RectTransformUtils::KeepInsideParent(*t, false, c.padding);
-        EXPECT_NEAR(t->anchoredPosition().x, c.expected.x, 1e-3f) << c.anchored.x;
-        EXPECT_NEAR(t->anchoredPosition().y, c.expected.y, 1e-3f) << c.anchored.y;
+        EXPECT_NEAR(t->anchoredPosition().x, c.expected.x, kTolerance) << c.anchored.x;
+        EXPECT_NEAR(t->anchoredPosition().y, c.expected.y, kTolerance) << c.anchored.y;
     }
 
     Eng::LogCapture log;
@@ -179,17 +173,17 @@ TEST_F(RectTransformUtilsTest, WorldPositionsLandUnderTheCameraOnBothCanvasKinds
 
     RectTransform* panel = Rect("Panel", root, {200, 200}, {100, 0});  // centre at (600, 1000)
     const Vector3 local = CanvasUtils::ConvertWorldPosToRectTransformWithScreenSpaceOverlay(world, *camera, *panel);
-    ExpectNear(local, {screen.x - 600, screen.y - 1000, 0});
+    ExpectNear(local, {screen.x - 600, screen.y - 1000, 0}, kTolerance);
 
     // A plane facing the camera 20 units in front of it: the point on it along the same ray.
     SceneObject* holder = SceneObject::Create("Holder");
     auto* plane = holder->AddComponent<RectTransform>();
     plane->SetPosition({0, 0, 10});
     const Vector3 onPlane = CanvasUtils::ConvertWorldPosToRectTransformWithScreenSpaceCamera(world, *camera, *plane);
-    ExpectNear(onPlane, {2 * 20.0f / 15.0f, 3 * 20.0f / 15.0f, 10});
+    ExpectNear(onPlane, {2 * 20.0f / 15.0f, 3 * 20.0f / 15.0f, 10}, kTolerance);
     // A plane behind the camera is not in view.
     plane->SetPosition({0, 0, -20});
-    ExpectNear(CanvasUtils::ConvertWorldPosToRectTransformWithScreenSpaceCamera(world, *camera, *plane), Vector3::zero);
+    ExpectNear(CanvasUtils::ConvertWorldPosToRectTransformWithScreenSpaceCamera(world, *camera, *plane), Vector3::zero, kTolerance);
 }
 
 TEST_F(RectTransformUtilsTest, PointerOverUiAsksTheEventSystem) {

@@ -10,6 +10,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneObject.h"
+#include "tests/support/VectorExpect.h"
 
 namespace OrvikCore::Tools {
 namespace {
@@ -21,11 +22,7 @@ using Eng::Vector3;
 
 class Marker : public Eng::Component {};
 
-void ExpectNear(const Vector3& a, const Vector3& b) {
-    EXPECT_NEAR(a.x, b.x, 1e-4f);
-    EXPECT_NEAR(a.y, b.y, 1e-4f);
-    EXPECT_NEAR(a.z, b.z, 1e-4f);
-}
+using TestSupport::ExpectNear;
 
 class TransformExtensionsTest : public ::testing::Test {
 protected:

@@ -18,7 +18,6 @@ TEST(UrlUtilsTest, SpacesBecomePercentTwentyAndOtherBytesAreEscaped) {
 }
 
 TEST(UrlUtilsTest, MailDraftsAndQuitGoThroughTheApplication) {
-    Eng::Application::Reset();
     UrlUtils::SendEmail("help@example.com", "Bug report", "It crashed & burned");
     EXPECT_EQ(Eng::Application::openedUrls(),
               (std::vector<std::string>{"mailto:help@example.com?subject=Bug%20report&body=It%20crashed%20%26%20burned"}));
@@ -26,7 +25,6 @@ TEST(UrlUtilsTest, MailDraftsAndQuitGoThroughTheApplication) {
     ApplicationUtils::Quit(3);
     EXPECT_TRUE(Eng::Application::quitRequested());
     EXPECT_EQ(Eng::Application::exitCode(), 3);
-    Eng::Application::Reset();
 }
 
 TEST(UrlUtilsTest, WheelTurnsAndTheWebBuildQueries) {
