@@ -13,6 +13,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
+#include "tests/support/FrameDriver.h"
 #include "tests/support/VectorExpect.h"
 
 namespace Eng {
@@ -25,6 +26,7 @@ constexpr float kTolerance = 1e-3f;
 class CameraBrainTest : public ::testing::Test {
 protected:
     Engine engine;
+    TestSupport::FrameDriver frames{0.1};
     Camera* camera = nullptr;
     CameraBrain* brain = nullptr;
 
@@ -43,50 +45,47 @@ protected:
         v->lens.fieldOfView = fov;
         return v;
     }
-    void Frames(int n, double dt = 0.1) {
-        for (int i = 0; i < n; ++i) engine.Step(dt);
-    }
     Vector3 seen() const { return camera->transform()->position(); }
 };
 
 TEST_F(CameraBrainTest, TheHighestPriorityEnabledCameraIsLiveAndTheLastEnabledWinsTies) {
     VirtualCamera* a = Make("A", {1, 0, 0});
     VirtualCamera* b = Make("B", {2, 0, 0}, 20);
-    Frames(1);
+    frames(1);
     EXPECT_EQ(brain->activeVirtualCamera(), b);
     ExpectNear(seen(), {2, 0, 0}, kTolerance);
 
     b->SetEnabled(false);
-    Frames(1);
+    frames(1);
     EXPECT_EQ(brain->activeVirtualCamera(), a);
 
     VirtualCamera* c = Make("C", {3, 0, 0});  // as high as A, enabled after it
-    Frames(1);
+    frames(1);
     EXPECT_EQ(brain->activeVirtualCamera(), c);
 
     a->sceneObject()->SetActive(false);
     a->sceneObject()->SetActive(true);  // enabled again: now the latest of the two
-    Frames(1);
+    frames(1);
     EXPECT_EQ(brain->activeVirtualCamera(), a);
 
     c->priority = 11;  // priorities are read at every update
-    Frames(1);
+    frames(1);
     EXPECT_EQ(brain->activeVirtualCamera(), c);
     ExpectNear(seen(), {3, 0, 0}, kTolerance);
 
     // Without any live camera the real camera stays where it was.
     a->SetEnabled(false);
     c->SetEnabled(false);
-    Frames(1);
+    frames(1);
     EXPECT_EQ(brain->activeVirtualCamera(), nullptr);
     ExpectNear(seen(), {3, 0, 0}, kTolerance);
 }
 
 TEST_F(CameraBrainTest, ABlendTimeOfZeroCutsToTheNewCameraInTheSameFrame) {
     Make("A", {0, 0, 0}, 10, 40);
-    Frames(2);
+    frames(2);
     VirtualCamera* b = Make("B", {10, 0, 0}, 10, 80, 90);
-    Frames(1);
+    frames(1);
     ExpectNear(seen(), {10, 0, 0}, kTolerance);
     EXPECT_FLOAT_EQ(camera->fieldOfView, 80);
     EXPECT_EQ(camera->transform()->rotation(), b->transform()->rotation());
@@ -97,9 +96,9 @@ TEST_F(CameraBrainTest, ABlendTimeOfZeroCutsToTheNewCameraInTheSameFrame) {
 TEST_F(CameraBrainTest, ABlendMovesPoseAndLensAlongItsEaseAndEndsOnTheNewCamera) {
     brain->defaultBlend = {Ease::InQuad, 1.0f};
     VirtualCamera* a = Make("A", {0, 0, 0}, 10, 40);
-    Frames(1);
+    frames(1);
     VirtualCamera* b = Make("B", {10, 0, 0}, 10, 80, 90);
-    Frames(1);  // the switch: the blend starts where A is
+    frames(1);  // the switch: the blend starts where A is
     ExpectNear(seen(), {0, 0, 0}, kTolerance);
     ASSERT_TRUE(brain->IsBlending());
     EXPECT_EQ(brain->activeBlend()->camA(), a);
@@ -108,13 +107,13 @@ TEST_F(CameraBrainTest, ABlendMovesPoseAndLensAlongItsEaseAndEndsOnTheNewCamera)
     EXPECT_TRUE(brain->IsLive(a));
     EXPECT_TRUE(brain->IsLive(b));
 
-    Frames(5);  // halfway in time, a quarter of the way on the in-quad curve
+    frames(5);  // halfway in time, a quarter of the way on the in-quad curve
     EXPECT_NEAR(brain->activeBlend()->timeInBlend(), 0.5f, 1e-4f);
     ExpectNear(seen(), {2.5f, 0, 0}, kTolerance);
     EXPECT_NEAR(camera->fieldOfView, 50.0f, 1e-3f);
     EXPECT_NEAR(camera->transform()->eulerAngles().y, 22.5f, 1e-2f);
 
-    Frames(5);
+    frames(5);
     EXPECT_FALSE(brain->IsBlending());
     EXPECT_FALSE(brain->IsLive(a));
     ExpectNear(seen(), {10, 0, 0}, kTolerance);
@@ -124,17 +123,17 @@ TEST_F(CameraBrainTest, ABlendMovesPoseAndLensAlongItsEaseAndEndsOnTheNewCamera)
 TEST_F(CameraBrainTest, AnInterruptedBlendGoesOnFromThePoseItReached) {
     brain->defaultBlend = {Ease::Linear, 1.0f};
     Make("A", {0, 0, 0});
-    Frames(1);
+    frames(1);
     VirtualCamera* b = Make("B", {10, 0, 0});
-    Frames(6);
+    frames(6);
     ExpectNear(seen(), {5, 0, 0}, kTolerance);
 
     b->SetEnabled(false);
     Make("C", {25, 0, 0});
-    Frames(1);  // no jump at the switch
+    frames(1);  // no jump at the switch
     ExpectNear(seen(), {5, 0, 0}, kTolerance);
     EXPECT_EQ(brain->activeBlend()->camA(), b);
-    Frames(5);
+    frames(5);
     ExpectNear(seen(), {15, 0, 0}, kTolerance);
 }
 
@@ -150,11 +149,11 @@ TEST_F(CameraBrainTest, TheActivationEventCarriesIncomingThenOutgoingOncePerSwit
     });
 
     VirtualCamera* a = Make("A", {0, 0, 0});
-    Frames(2);
+    frames(2);
     VirtualCamera* b = Make("B", {1, 0, 0});
-    Frames(2);
+    frames(2);
     b->sceneObject()->SetActive(false);
-    Frames(10);
+    frames(10);
     (void)a;
 
     const std::vector<std::pair<std::string, std::string>> expected = {{"A", "null"}, {"B", "A"}, {"A", "B"}};
@@ -193,11 +192,11 @@ TEST_F(CameraBrainTest, TheBrainMovesTheCameraInThePassItIsGiven) {
         SCOPED_TRACE(static_cast<int>(c.method));
         brain->updateMethod = BrainUpdateMethod::LateUpdate;
         b->SetEnabled(false);
-        Frames(1);
+        frames(1);
         ASSERT_EQ(brain->activeVirtualCamera(), a);
         brain->updateMethod = c.method;
         b->SetEnabled(true);
-        Frames(1, c.frame);
+        frames.Run(c.frame, 1);
         EXPECT_FLOAT_EQ(probe.seenAtTick, c.atTick);
         EXPECT_FLOAT_EQ(seen().x, c.atEnd);
     }
@@ -206,18 +205,18 @@ TEST_F(CameraBrainTest, TheBrainMovesTheCameraInThePassItIsGiven) {
 TEST_F(CameraBrainTest, BlendsRunOnGameTimeUnlessTheBrainIgnoresTheTimeScale) {
     brain->defaultBlend = {Ease::Linear, 1.0f};
     Make("A", {0, 0, 0});
-    Frames(1);
+    frames(1);
     VirtualCamera* b = Make("B", {10, 0, 0});
-    Frames(1);
+    frames(1);
     Time::SetTimeScale(0.5f);
-    Frames(4);
+    frames(4);
     ExpectNear(seen(), {2, 0, 0}, kTolerance);
 
     Time::SetTimeScale(0.0f);  // paused: the blend waits
-    Frames(4);
+    frames(4);
     ExpectNear(seen(), {2, 0, 0}, kTolerance);
     brain->ignoreTimeScale = true;  // unless it runs in real time
-    Frames(4);
+    frames(4);
     ExpectNear(seen(), {6, 0, 0}, kTolerance);
     (void)b;
 }
@@ -231,20 +230,20 @@ TEST_F(CameraBrainTest, AFollowingCameraStandsBackAlongItsViewAndDampingClosesTh
     auto* framing = v->sceneObject()->AddComponent<CameraFraming>();
     framing->cameraDistance = 10;
     framing->trackedObjectOffset = {0, 1, 0};
-    Frames(1);
+    frames(1);
     ExpectNear(seen(), {3, 11, 4}, kTolerance);
 
     // 99 % of a jump is made up within the damping time.
     framing->damping = 1.0f;
     target->transform()->SetPosition({13, 0, 4});
-    Frames(10);
+    frames(10);
     ExpectNear(seen(), {12.9f, 11, 4}, 2e-3f);
 
     // Looking at a target turns the camera towards it.
     SceneObject* sight = SceneObject::Create("Sight");
     sight->transform()->SetPosition({12.9f, 11, 14});
     v->lookAt = sight->transform();
-    Frames(1);
+    frames(1);
     ExpectNear(camera->transform()->forward(), Vector3::forward, 2e-2f);
 }
 

@@ -44,7 +44,6 @@ struct PassCase {
 
 class TinyBehaviourPassTest : public ::testing::TestWithParam<PassCase> {
 protected:
-    ~TinyBehaviourPassTest() override { Eng::Time::SetTimeScale(1); }
     Eng::Engine engine;
 };
 

@@ -16,7 +16,6 @@ namespace {
 
 class LoadingSpinnersTest : public ::testing::Test {
 protected:
-    ~LoadingSpinnersTest() override { Eng::Time::SetTimeScale(1); }
     Eng::Engine engine;
 };
 
