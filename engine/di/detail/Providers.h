@@ -55,16 +55,6 @@ T* MakeNewComponent(Container& owner, SceneOptions* options) {
 }
 
 template <class T>
-class NewComponentProvider final : public Provider {
-public:
-    void* Create(Container& owner, Binding& binding) override {
-        T* component = MakeNewComponent<T>(owner, binding.scene.get());
-        if (component) binding.Watch(component);
-        return component;
-    }
-};
-
-template <class T>
 T* MakeFromPrefab(Container& owner, SceneOptions* options) {
     SceneObject* prefab = options ? options->prefab.Get() : nullptr;
     if (!prefab) NullPrefab(TypeKey::Of<T>());
@@ -72,15 +62,20 @@ T* MakeFromPrefab(Container& owner, SceneOptions* options) {
     return instance ? instance->GetComponentInChildren<T>(true) : nullptr;
 }
 
-template <class T>
-class PrefabProvider final : public Provider {
+// A new component made by `Make`, watched so that the binding gives none once it is destroyed.
+template <class T, T* (*Make)(Container&, SceneOptions*)>
+class ComponentProvider final : public Provider {
 public:
     void* Create(Container& owner, Binding& binding) override {
-        T* component = MakeFromPrefab<T>(owner, binding.scene.get());
+        T* component = Make(owner, binding.scene.get());
         if (component) binding.Watch(component);
         return component;
     }
 };
+template <class T>
+using NewComponentProvider = ComponentProvider<T, &MakeNewComponent<T>>;
+template <class T>
+using PrefabProvider = ComponentProvider<T, &MakeFromPrefab<T>>;
 
 template <class T>
 class HierarchyProvider final : public Provider {

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -17,6 +16,7 @@
 #include "engine/services/AppInfo.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
+#include "tests/support/ProcessStateCases.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -25,20 +25,13 @@ using Eng::ProcessState;
 
 struct Marker {};
 
-// One piece of the engine's process state: how a test changes it, and whether it is as it was.
-struct StateCase {
-    const char* name;
-    std::function<void()> change;
-    std::function<bool()> atStart;
-};
-
 TEST(ProcessState, OneResetBringsEveryPieceOfTheEnginesStateBack) {
     TestSupport::TempDir elsewhere;
     const int width = Eng::Screen::width();
     const std::string version = Eng::AppInfo::Version();
     const std::filesystem::path root = Eng::Assets::Root();
     float tweened = 0.0f;
-    const std::vector<StateCase> cases = {
+    TestSupport::ExpectEachResetBack({
         {"screen", [] { Eng::Screen::SetSize(123, 45); }, [&] { return Eng::Screen::width() == width; }},
         {"input",
          [] {
@@ -59,15 +52,7 @@ TEST(ProcessState, OneResetBringsEveryPieceOfTheEnginesStateBack) {
         {"project context template",
          [] { Eng::Di::ProjectContext::SetResourcePath("Elsewhere"); },
          [] { return Eng::Di::ProjectContext::resourcePath() == Eng::Di::ProjectContext::kResourcePath; }},
-    };
-    for (const StateCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        ASSERT_TRUE(c.atStart());
-        c.change();
-        EXPECT_FALSE(c.atStart()) << "the case changes nothing";
-        ProcessState::Reset();
-        EXPECT_TRUE(c.atStart());
-    }
+    });
 }
 
 // Registered for the order test below; silent in every other reset of the test program.

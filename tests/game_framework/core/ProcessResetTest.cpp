@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -14,22 +13,17 @@
 #include "game_framework/installers/PreProjectContext.h"
 #include "game_framework/levels/LevelManager.h"
 #include "game_framework/settings/GameCoreSettings.h"
+#include "tests/support/ProcessStateCases.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
 
 using namespace OrvikCore::Game;
 
-struct StateCase {
-    const char* name;
-    std::function<void()> change;
-    std::function<bool()> atStart;
-};
-
 TEST(FrameworkProcessState, OneResetBringsEveryPieceBack) {
     TestSupport::TempDir saves;
     const bool cast = GameCoreSettings::def().eventCatcher.enableCast;
-    const std::vector<StateCase> cases = {
+    TestSupport::ExpectEachResetBack({
         {"settings", [&] { GameCoreSettings::def().eventCatcher.enableCast = !cast; },
          [&] { return GameCoreSettings::def().eventCatcher.enableCast == cast; }},
         {"level manager",
@@ -48,15 +42,7 @@ TEST(FrameworkProcessState, OneResetBringsEveryPieceBack) {
          [] { return LevelManager::onLevelRun.count() == 0; }},
         {"pre-project context", [] { PreProjectContext::ValidateOnNextRun = true; },
          [] { return !PreProjectContext::ValidateOnNextRun; }},
-    };
-    for (const StateCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        ASSERT_TRUE(c.atStart());
-        c.change();
-        EXPECT_FALSE(c.atStart()) << "the case changes nothing";
-        Eng::ProcessState::Reset();
-        EXPECT_TRUE(c.atStart());
-    }
+    });
 }
 
 }  // namespace
