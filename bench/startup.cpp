@@ -82,7 +82,8 @@ void BootToPlay(benchmark::State& state) {
         gameTime = Eng::Time::unscaledTimeAsDouble();
         if (!InPlay()) state.SkipWithError("never reached Play");
         state.PauseTiming();
-        game.reset();
+        game.reset();  // the process state starts again, the console with it
+        Eng::Debug::SetConsoleEnabled(false);
         state.ResumeTiming();
     }
     state.counters["game_s_to_play"] = gameTime;

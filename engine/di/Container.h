@@ -270,8 +270,10 @@ private:
 
 }  // namespace Eng::Di
 
-#include "engine/di/Binder.h"
+// The binders and the machinery behind them, which need the class above.
+#include "engine/di/detail/Providers.h"
 #include "engine/di/detail/Requests.h"
+#include "engine/di/Binder.h"
 
 namespace Eng::Di {
 

@@ -109,11 +109,13 @@ private:
     bool _running = false;
 };
 
-// The process-wide root container, above the project context.
+// The process-wide root container, above the project context. It lives for the whole process; a
+// process reset (Eng::ProcessState) empties it, with the project context's resource path and
+// PreInstall handlers.
 class StaticContext {
 public:
     static Di::Container& Container();
-    // Empties it (tests; the end of the process).
+    // Empties it now (a test that builds several roots in turn).
     static void Clear();
 };
 
