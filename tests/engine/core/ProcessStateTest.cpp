@@ -14,6 +14,8 @@
 #include "engine/di/Context.h"
 #include "engine/input/Input.h"
 #include "engine/services/AppInfo.h"
+#include "engine/services/Dravokit.h"
+#include "engine/services/GameAnalytics.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 #include "tests/support/ProcessStateCases.h"
@@ -49,6 +51,14 @@ TEST(ProcessState, OneResetBringsEveryPieceOfTheEnginesStateBack) {
          [] { return Eng::Tweens::ActiveCount() == 0; }},
         {"root container", [] { Eng::Di::StaticContext::Container().Bind<Marker>().AsSingle(); },
          [] { return Eng::Di::StaticContext::Container().TryResolve<Marker>() == nullptr; }},
+        {"mediation kit",
+         [] {
+             Eng::DravokitSettings mobile;
+             mobile.mobile = true;
+             Eng::Dravokit::Configure(mobile);
+         },
+         [] { return !Eng::Dravokit::settings().mobile; }},
+        {"game analytics", [] { Eng::GameAnalytics::Initialize(); }, [] { return !Eng::GameAnalytics::isInitialized(); }},
         {"project context template",
          [] { Eng::Di::ProjectContext::SetResourcePath("Elsewhere"); },
          [] { return Eng::Di::ProjectContext::resourcePath() == Eng::Di::ProjectContext::kResourcePath; }},

@@ -23,10 +23,10 @@ TEST_F(PathAgentAllocationTest, WalkingAndRepathingAgentsAllocateNothingOnceWarm
         agent->SetDestination({4.5f, 0, 4.5f - i * 0.45f});
         agents.push_back(agent);
     }
-    Steps(30);  // every path found once, every buffer at its size
+    frames(30);  // every path found once, every buffer at its size
 
     const long before = TestSupport::allocationCount.load();
-    Steps(100);  // two seconds of walking, each agent searching again every 0.1 s
+    frames(100);  // two seconds of walking, each agent searching again every 0.1 s
     EXPECT_EQ(TestSupport::allocationCount.load() - before, 0);
     for (PathAgent* agent : agents) EXPECT_FALSE(agent->reachedEndOfPath()) << "still walking";
 }

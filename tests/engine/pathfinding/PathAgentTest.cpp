@@ -23,7 +23,7 @@ protected:
     // Steps until the agent reports arrival, at most `limit` frames; the frames it took.
     int StepsUntilArrived(PathAgent* agent, int limit = 1000) {
         for (int i = 1; i <= limit; ++i) {
-            Steps(1);
+            frames(1);
             if (agent->reachedEndOfPath()) return i;
         }
         return -1;
@@ -38,16 +38,16 @@ TEST_F(PathAgentTest, WalksToItsDestinationOnGameTimeTurningTowardsTravel) {
     EXPECT_FALSE(agent->reachedEndOfPath());
     EXPECT_NEAR(agent->remainingDistance(), 10.0f, 1e-4f);
 
-    Steps(30);  // 0.6 s: turned to face the way (at most 180° at 360°/s) and moved 1.2 units
+    frames(30);  // 0.6 s: turned to face the way (at most 180° at 360°/s) and moved 1.2 units
     EXPECT_NEAR(agent->velocity().magnitude(), 2.0f, 1e-4f);
     EXPECT_NEAR(agent->remainingDistance(), 10.0f - 1.2f, 1e-3f);
     const Vector3 way = (target - Vector3(-4, 0, -4)).normalized();
     EXPECT_GT(Vector3::Dot(agent->transform()->forward(), way), 0.9999f);
 
     // 10 units at 2 per second: arrival within endReachedDistance, 0.1 s before the end.
-    const int frames = StepsUntilArrived(agent);
-    EXPECT_NEAR(30 + frames, 245, 1);
-    Steps(10);
+    const int walked = StepsUntilArrived(agent);
+    EXPECT_NEAR(30 + walked, 245, 1);
+    frames(10);
     EXPECT_EQ(agent->transform()->position(), target);
     EXPECT_EQ(agent->velocity(), Vector3::zero);
     EXPECT_TRUE(agent->reachedDestination());
@@ -55,9 +55,8 @@ TEST_F(PathAgentTest, WalksToItsDestinationOnGameTimeTurningTowardsTravel) {
     // At time scale 0 nothing walks.
     agent->SetDestination({-4, 0, 2});
     Time::SetTimeScale(0.0f);
-    Steps(20);
+    frames(20);
     EXPECT_EQ(agent->transform()->position(), target);
-    Time::SetTimeScale(1.0f);
 }
 
 struct ArrivalCase {
@@ -77,7 +76,7 @@ TEST_P(PathAgentArrivalTest, TheArrivalTestHoldsInTheFrameTheDestinationIsSet) {
     if (!std::isnan(c.before.x)) {
         agent->SetDestination(c.before);
         ASSERT_GT(StepsUntilArrived(agent), 0);
-        Steps(30);
+        frames(30);
     }
     agent->SetDestination(c.destination);
     EXPECT_EQ(agent->reachedEndOfPath(), c.arrived);
@@ -97,7 +96,7 @@ TEST_F(PathAgentTest, PathPointsAtAnotherHeightAreReachedOnTheFloorPlane) {
     PathAgent* agent = Agent("Walker", {-3, 0, 0});
     agent->SetDestination({3, 1.5f, 0});
     ASSERT_GT(StepsUntilArrived(agent), 0);
-    Steps(10);
+    frames(10);
     EXPECT_EQ(agent->transform()->position(), Vector3(3, 0, 0));  // its own height stays
 }
 
@@ -105,14 +104,14 @@ TEST_F(PathAgentTest, MayMoveOffStandsStillButKeepsItsPathAndTheArrivalTest) {
     PathAgent* agent = Agent("Walker", {-3, 0, 0});
     agent->canMove = false;
     agent->SetDestination({3, 0, 0});
-    Steps(50);
+    frames(50);
     EXPECT_EQ(agent->transform()->position(), Vector3(-3, 0, 0));
     EXPECT_EQ(agent->velocity(), Vector3::zero);
     EXPECT_TRUE(agent->hasPath());
     EXPECT_FALSE(agent->reachedEndOfPath());
 
     agent->canMove = true;
-    Steps(50);
+    frames(50);
     EXPECT_NEAR(agent->transform()->position().x, -1.0f, 1e-4f);
 }
 
@@ -120,13 +119,13 @@ TEST_F(PathAgentTest, MaySearchOffFindsNoPathOfItsOwnButSearchPathStillDoes) {
     PathAgent* agent = Agent("Walker", {-3, 0, 0});
     agent->canSearch = false;
     agent->SetDestination({3, 0, 0});
-    Steps(20);
+    frames(20);
     EXPECT_FALSE(agent->hasPath());
     EXPECT_EQ(agent->transform()->position(), Vector3(-3, 0, 0));
     EXPECT_FALSE(agent->reachedEndOfPath());  // against the destination itself
 
     agent->SearchPath();
-    Steps(50);
+    frames(50);
     EXPECT_NEAR(agent->transform()->position().x, -1.0f, 1e-4f);
 }
 
@@ -150,7 +149,7 @@ TEST_P(PathAgentUnreachableTest, StopsAtTheNearestReachableCellAndSaysSoOnce) {
     LogCapture log;
     agent->SetDestination(c.destination);
     ASSERT_GT(StepsUntilArrived(agent), 0);
-    Steps(200);  // several repath periods
+    frames(200);  // several repath periods
     EXPECT_EQ(agent->transform()->position(), c.stop);
     EXPECT_TRUE(agent->reachedEndOfPath());
     EXPECT_FALSE(agent->reachedDestination());
@@ -158,7 +157,7 @@ TEST_P(PathAgentUnreachableTest, StopsAtTheNearestReachableCellAndSaysSoOnce) {
     EXPECT_EQ(log.Messages(LogType::Warning), std::vector<std::string>{c.line});
 
     agent->SetDestination(c.destination);  // the same destination again: nothing new
-    Steps(5);
+    frames(5);
     EXPECT_EQ(log.Messages(LogType::Warning).size(), 1u);
 }
 
@@ -195,7 +194,7 @@ TEST_F(PathAgentTest, AgentsNeverWalkThroughObstaclesNorOffTheGrid) {
                 arrivals += a->hasDestination();
                 a->SetDestination({at(rng), 0, at(rng)});
             }
-        Steps(1);
+        frames(1);
         for (PathAgent* a : agents) {
             const Vector3 p = a->transform()->position();
             ASSERT_FALSE(InsideAnObstacle(p)) << a->name() << " at frame " << frame;
@@ -210,20 +209,20 @@ TEST_F(PathAgentTest, ARescanSendsWalkingAgentsRoundANewObstacleOrStopsThoseThat
     PathAgent* bound = Agent("Bound", {-4, 0, 1});  // may not search again on its own
     agent->SetDestination({4, 0, 0});
     bound->SetDestination({4, 0, 1});
-    Steps(1);
+    frames(1);
     bound->canSearch = false;
-    Steps(24);  // one unit along the straight way
+    frames(24);  // one unit along the straight way
     ASSERT_EQ(agent->path().size(), 2u);
 
     Box("Wall", 0, 0, 0.5f, 6);
     graph->Scan();
-    Steps(1);
+    frames(1);
     EXPECT_GT(agent->path().size(), 2u);
     for (int frame = 0; frame < 600 && !agent->reachedEndOfPath(); ++frame) {
-        Steps(1);
+        frames(1);
         ASSERT_FALSE(InsideAnObstacle(agent->transform()->position())) << "frame " << frame;
     }
-    Steps(20);
+    frames(20);
     EXPECT_EQ(agent->transform()->position(), Vector3(4, 0, 0));
     EXPECT_EQ(bound->transform()->position(), Vector3(-3, 0, 1));  // stopped where the rescan found it
     EXPECT_EQ(bound->velocity(), Vector3::zero);
@@ -234,10 +233,10 @@ TEST_F(PathAgentTest, AWalkerMovedFromOutsideSearchesAgainRatherThanCrossAWall) 
     PathAgent* agent = Agent("Walker", {-4, 0, 3.5f});
     agent->repathRate = 0.0f;  // only the move may trigger the search
     agent->SetDestination({-4, 0, -3.5f});
-    Steps(10);
+    frames(10);
     agent->transform()->SetPosition({4, 0, 0});  // put across the wall, as a drop would
     for (int frame = 0; frame < 600 && !agent->reachedEndOfPath(); ++frame) {
-        Steps(1);
+        frames(1);
         ASSERT_FALSE(InsideAnObstacle(agent->transform()->position())) << "frame " << frame;
     }
     EXPECT_TRUE(agent->reachedEndOfPath());
@@ -248,7 +247,7 @@ TEST_F(PathAgentTest, WithoutAGraphItStandsAndSaysSoOnce) {
     PathAgent* agent = Agent("Lost", {0, 0, 0});
     LogCapture log;
     agent->SetDestination({3, 0, 0});
-    Steps(30);
+    frames(30);
     EXPECT_EQ(agent->transform()->position(), Vector3::zero);
     EXPECT_EQ(log.Messages(LogType::Warning), std::vector<std::string>{"Lost: no path graph to walk on"});
 }

@@ -12,6 +12,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "tests/support/FrameDriver.h"
 
 namespace PathfindingTest {
 
@@ -23,6 +24,7 @@ public:  // for tables of cases that build their world
     static constexpr float kFrame = 0.02f;
 
     Eng::Engine engine;
+    TestSupport::FrameDriver frames{kFrame};
     Eng::GridGraph* graph = nullptr;
     std::vector<Eng::Collider*> obstacles;
 
@@ -51,10 +53,6 @@ public:  // for tables of cases that build their world
         auto* agent = o->AddComponent<Eng::PathAgent>();
         agent->maxSpeed = speed;
         return agent;
-    }
-
-    void Steps(int n) {
-        for (int i = 0; i < n; ++i) engine.Step(kFrame);
     }
 
     // Whether the point (at obstacle height) lies inside or on any obstacle.

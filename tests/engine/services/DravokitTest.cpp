@@ -399,7 +399,6 @@ TEST(DravokitSettingsTest, ComeFromTheAssetWithTheCodeDefaultsForWhatItLeavesOut
     std::filesystem::remove(root.path() / "resources" / "Settings" / "DravokitSettings.json");
     Eng::Assets::SetRoot(root.path());
     const DravokitSettings absent = DravokitSettings::FromResources();
-    Eng::Assets::SetRoot({});
 
     EXPECT_TRUE(set.mobile);
     EXPECT_EQ(set.seed, 9);

@@ -164,7 +164,7 @@ TEST_F(GameStartupTest, TheProgramActsAsAMobileBuildAndWritesAnalyticsOnlyWhenAs
     const auto analytics = data.path() / Eng::AnalyticsFileSink::kFileName;
     Boot();
     EXPECT_FALSE(Eng::Application::isMobilePlatform());  // the asset's switch is off
-    ASSERT_TRUE(StepUntil(Eng::Dravokit::IsInitialized));
+    ASSERT_TRUE(frames.Until(Eng::Dravokit::IsInitialized));
     Eng::Dravokit::LevelStarted("a");
     EXPECT_FALSE(std::filesystem::exists(analytics));
     game.reset();
