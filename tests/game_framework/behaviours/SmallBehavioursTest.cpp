@@ -12,9 +12,17 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
-#include "game_framework/behaviours/CyclingBehaviours.h"
-#include "game_framework/behaviours/FollowBehaviours.h"
-#include "game_framework/behaviours/MotionBehaviours.h"
+#include "game_framework/behaviours/ConsistentSwitcher.h"
+#include "game_framework/behaviours/SpritePlayer.h"
+#include "game_framework/behaviours/AimTarget.h"
+#include "game_framework/behaviours/Billboard.h"
+#include "game_framework/behaviours/CopyPosition.h"
+#include "game_framework/behaviours/FollowTarget.h"
+#include "game_framework/behaviours/LerpRotation.h"
+#include "game_framework/behaviours/BackAndForthMovement.h"
+#include "game_framework/behaviours/KeepRotation.h"
+#include "game_framework/behaviours/SimpleRotate.h"
+#include "game_framework/behaviours/WaveMovement.h"
 
 using namespace OrvikCore::Game;
 using Eng::Vector3;

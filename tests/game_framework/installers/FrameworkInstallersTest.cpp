@@ -14,14 +14,16 @@
 #include "engine/tween/Tweens.h"
 #include "game_framework/controllers/scene/RoutineRunner.h"
 #include "game_framework/facades/OCLevelFacade.h"
-#include "game_framework/fever/Fever.h"
+#include "game_framework/fever/FeverController.h"
 #include "game_framework/levels/LevelManager.h"
 #include "game_framework/levels/StoryLevelsCollection.h"
-#include "game_framework/saves/CoreSaveProperties.h"
 #include "game_framework/providers/EngineEventProvider.h"
 #include "game_framework/remoteconfig/RemoteConfigsAdaptController.h"
+#include "game_framework/saves/CoreSaveProperties.h"
 #include "game_framework/settings/GameCoreSettings.h"
+#include "signals_toolkit/input/CastEventCatcher.h"
 #include "signals_toolkit/input/EventCatcher.h"
+#include "signals_toolkit/input/SwipeEventCatcher.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
