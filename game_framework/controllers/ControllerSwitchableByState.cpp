@@ -1,8 +1,8 @@
 #include "game_framework/controllers/ControllerSwitchableByState.h"
 
-#include <algorithm>
-
 #include "engine/core/Debug.h"
+
+#include <algorithm>
 
 namespace OrvikCore::Game {
 

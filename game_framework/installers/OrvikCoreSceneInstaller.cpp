@@ -1,24 +1,24 @@
 #include "game_framework/installers/OrvikCoreSceneInstaller.h"
 
 #include "engine/di/Container.h"
-#include "game_framework/complexity/GameComplexityTuner.h"
+#include "game_framework/complexity/GameComplexityTunerActivateController.h"
+#include "game_framework/complexity/GameComplexityTunerCalculateController.h"
 #include "game_framework/controllers/scene/RoutineRunner.h"
-#include "game_framework/fever/Fever.h"
+#include "game_framework/factories/BlueprintFactory.h"
+#include "game_framework/fever/FeverController.h"
 #include "game_framework/levels/Level.h"
 #include "game_framework/levels/LevelManager.h"
 #include "game_framework/levels/LevelMarkers.h"
-#include "game_framework/factories/BlueprintFactory.h"
-#include "game_framework/scenes/SceneLoader.h"
-#include "game_framework/ui/overlays/OverlayScreenController.h"
-#include "game_framework/ui/windows/UIWindowFactory.h"
 #include "game_framework/properties/IsTutorialActiveRuntimeProperty.h"
+#include "game_framework/scenes/SceneLoader.h"
 #include "game_framework/settings/GameCoreSettings.h"
 #include "game_framework/signals/OCStr.h"
 #include "game_framework/themes/LevelThemes.h"
+#include "game_framework/ui/overlays/OverlayScreenController.h"
+#include "game_framework/ui/windows/UIWindowFactory.h"
 #include "signals_toolkit/extensions/ContainerExtensions.h"
 #include "signals_toolkit/input/EventCatcher.h"
-
-#include <memory>
+#include "signals_toolkit/input/SwipeEventCatcher.h"
 
 namespace OrvikCore::Game {
 
@@ -34,32 +34,33 @@ void OrvikCoreSceneInstaller::Fields(Eng::FieldVisitor& v) {
     v.Field("_windowContainer", _windowContainer);
 }
 
+// The steps run in this order, and eager services are made in binding order. Each step of more
+// than a line or two is written in its own file under scene/.
 void OrvikCoreSceneInstaller::InstallBindings() {
     Eng::Di::Container& c = Container();
     const GameCoreSettings& settings = GameCoreSettings::def();
-
-    c.Bind<Eng::Camera>().FromInstance(_mainCamera.Get());
-    c.Bind<WindowContainer>().FromInstance(_windowContainer.Get());
-    _currSceneName = currSceneName();
-    c.Bind<std::string>().WithId(OCStr::CurrSceneName).FromInstance(&_currSceneName);
+    BindSceneObjects();
+    BindCurrSceneName();
     BindSignalHub();
     ContainerExtensions::BindDefault<SceneLoader>(c);
-
     ContainerExtensions::BindDefault<RoutineRunner>(c);
-
     if (settings.eventCatcher.enableCast) BindEventCatcherCast();
     if (settings.eventCatcher.enableSwipe) BindEventCatcherSwipe();
     if (settings.themes.useThemes) BindThemeController();
-
     BindOverlayScreen();
-    c.BindFactory<UIWindow*(Eng::SceneObject*, Eng::Transform*), UIWindowFactory>()
-        .FromFactory<BlueprintFactoryEx<UIWindow>>();
-    if (IsGCTEnable()) {
-        ContainerExtensions::BindDefault<GameComplexityTunerCalculateController>(c);
-        ContainerExtensions::BindDefault<GameComplexityTunerActivateController>(c);
-    }
-
+    BindWindowFactory();
+    if (IsGCTEnable()) BindGameComplexityTuner();
     c.BindInterfacesAndSelfTo<IsTutorialActiveRuntimeProperty>().AsSingle();
+}
+
+void OrvikCoreSceneInstaller::BindSceneObjects() {
+    Container().Bind<Eng::Camera>().FromInstance(_mainCamera.Get());
+    Container().Bind<WindowContainer>().FromInstance(_windowContainer.Get());
+}
+
+void OrvikCoreSceneInstaller::BindCurrSceneName() {
+    _currSceneName = currSceneName();
+    Container().Bind<std::string>().WithId(OCStr::CurrSceneName).FromInstance(&_currSceneName);
 }
 
 bool OrvikCoreSceneInstaller::IsGCTEnable() const {
@@ -68,30 +69,22 @@ bool OrvikCoreSceneInstaller::IsGCTEnable() const {
     return !(starting && starting->GetComponent<LevelGCTDisable>());
 }
 
+void OrvikCoreSceneInstaller::BindGameComplexityTuner() {
+    ContainerExtensions::BindDefault<GameComplexityTunerCalculateController>(Container());
+    ContainerExtensions::BindDefault<GameComplexityTunerActivateController>(Container());
+}
+
+void OrvikCoreSceneInstaller::BindWindowFactory() {
+    Container()
+        .BindFactory<UIWindow*(Eng::SceneObject*, Eng::Transform*), UIWindowFactory>()
+        .FromFactory<BlueprintFactoryEx<UIWindow>>();
+}
+
 void OrvikCoreSceneInstaller::BindThemeController() { ContainerExtensions::BindDefault<LevelThemeController>(Container()); }
 
 void OrvikCoreSceneInstaller::BindFeverController() { ContainerExtensions::BindDefault<FeverController>(Container()); }
 
 void OrvikCoreSceneInstaller::BindOverlayScreen() { ContainerExtensions::BindDefault<OverlayScreenController>(Container()); }
-
-void OrvikCoreSceneInstaller::BindSignalHub() {
-    Eng::Di::Container& c = Container();
-    c.Bind<OrvikSignals::SignalHub>().WithId(OCStr::Project).FromInstance(projectHub);
-    // Owned by the scene container: it leaves the project hub's tree when the scene ends.
-    c.Bind<OrvikSignals::SignalHub>().FromSharedInstance(projectHub->CreateSub(OCStr::Scene));
-}
-
-void OrvikCoreSceneInstaller::BindEventCatcherCast() {
-    using Tools::CastEventCatcher;
-    const GameCoreSettings::EventCatcher& catcher = GameCoreSettings::def().eventCatcher;
-    if (catcher.IsSphere()) {
-        ContainerExtensions::BindInterfacesAndBaseTo<CastEventCatcher, Tools::SphereCastEventCatcher>(Container())
-            .AsSingle()
-            .WithArguments(catcher.radius);
-    } else if (catcher.IsRay()) {
-        ContainerExtensions::BindInterfacesAndBaseTo<CastEventCatcher, Tools::RayCastEventCatcher>(Container()).AsSingle();
-    }
-}
 
 void OrvikCoreSceneInstaller::BindEventCatcherSwipe() {
     ContainerExtensions::BindDefault<Tools::SwipeEventCatcher>(Container());

@@ -28,15 +28,20 @@ protected:
     OrvikCoreSceneInstaller() = default;
     void Inject(Eng::Di::Injector& in) override;
 
+    // The scene's main camera and window container, as they are.
+    void BindSceneObjects();
+    void BindCurrSceneName();
     // The project hub under "Project", and its new sub hub "Scene" for every unnamed request.
     void BindSignalHub();
     void BindEventCatcherCast();
     void BindEventCatcherSwipe();
+    virtual void BindThemeController();
     void BindOverlayScreen();
+    void BindWindowFactory();
     // The difficulty tuner: switched on in the settings and not switched off by the level that
     // is starting.
     bool IsGCTEnable() const;
-    virtual void BindThemeController();
+    void BindGameComplexityTuner();
     // Not called here: a game's installer adds the fever meter.
     virtual void BindFeverController();
 

@@ -1,18 +1,12 @@
 #include "game_framework/levels/LevelItem.h"
 
 #include "engine/core/Debug.h"
-#include "engine/data/TypeRegistry.h"
-#include "engine/physics/Collider.h"
 #include "game_framework/arrangers/BoundsMB.h"
 #include "game_framework/levels/Level.h"
 #include "game_framework/signals/OCSgnl.h"
-#include "signals_toolkit/physics/ContactSignals.h"
 #include "signals_toolkit/utils/TransformExtensions.h"
 
 namespace OrvikCore::Game {
-
-ENG_REGISTER_TYPE(FinishTriggerEnter);
-ENG_REGISTER_TYPE(InPlayBillboard);
 
 bool LevelItem::BoundsEmpty() const {
     return _cachedBounds.center == Eng::Vector3() && _cachedBounds.size() == Eng::Vector3();
@@ -47,18 +41,6 @@ void LevelItem::Destroy(float delay) {
     }
     CoreView::Destroy(delay);
     if (hub) hub->Get<OCSgnl::LevelItemSignals::Destroy>()->Dispatch(this);
-}
-
-void FinishTriggerEnter::Awake() {
-    auto& enter = Tools::Physics::ContactSignals::AddTriggerEnterSignal(*sceneObject());
-    enter.On([this](const Tools::Physics::ContactSignals::Contact& contact) {
-             if (_triggered || !contact.other) return;
-             auto* finisher = contact.other->sceneObject()->GetComponentInParent<IFinisher>(true);
-             if (!finisher) return;
-             _triggered = true;
-             if (hub) hub->Get<OCSgnl::FinishTriggerSignals::Reached>()->Dispatch(finisher);
-         })
-        ->OffWhen([this] { return _triggered; }, false);
 }
 
 }  // namespace OrvikCore::Game

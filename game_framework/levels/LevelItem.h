@@ -37,34 +37,4 @@ private:
     Eng::Ref<Level> _cachedLevel;
 };
 
-// A trigger volume of the level: the first finisher that enters it is announced with
-// FinishTriggerSignals::Reached.
-class FinishTriggerEnter : public LevelItem {
-public:
-    bool triggered() const { return _triggered; }
-    void Awake() override;
-    void Fields(Eng::FieldVisitor&) override {}
-
-private:
-    bool _triggered = false;
-};
-
-// Surfaces for in-play advertising (no runner exists in this game).
-class InPlayBillboard : public Eng::Behaviour {
-public:
-    Eng::Renderer* renderer() {
-        if (!_rendererCached) _rendererCached = GetComponent<Eng::Renderer>();
-        return _rendererCached.Get();
-    }
-    void Fields(Eng::FieldVisitor&) override {}
-
-private:
-    Eng::Ref<Eng::Renderer> _rendererCached;
-};
-
-class InPlaySpot : public Eng::Behaviour {
-protected:
-    InPlaySpot() = default;
-};
-
 }  // namespace OrvikCore::Game

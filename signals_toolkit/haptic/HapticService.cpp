@@ -1,7 +1,5 @@
 #include "signals_toolkit/haptic/HapticService.h"
 
-#include <stdexcept>
-
 namespace OrvikCore::Tools::Haptic {
 
 HapticService::~HapticService() {
@@ -17,15 +15,6 @@ void HapticService::Play(Eng::HapticType type) {
     if (!_enabled) return;
     _playing = true;
     _haptics->Haptic(type, false, false);
-}
-
-void HapticServiceProjectInstaller::InstallBindings() {
-    Container().Bind<Game::IHapticService>().To<HapticService>().AsSingle().NonLazy();
-}
-
-void HapticServiceProjectInstaller::DummyVibrate() {
-    Container().Resolve<Eng::IHaptics>()->Vibrate();
-    throw std::logic_error("Never call this method!");
 }
 
 }  // namespace OrvikCore::Tools::Haptic

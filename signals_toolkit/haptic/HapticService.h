@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/di/Container.h"
 #include "engine/di/Interfaces.h"
 #include "engine/services/Haptics.h"
 #include "signals_toolkit/haptic/IHapticService.h"
@@ -44,14 +43,6 @@ private:
     int _stoppedSubscription = 0;
     bool _enabled = true;
     bool _playing = false;
-};
-
-// Binds the haptic service for the whole application, made when the project context starts.
-class HapticServiceProjectInstaller : public Eng::Di::Installer {
-public:
-    void InstallBindings() override;
-    // Nothing calls it: it only keeps the platform's vibration in the build.
-    [[noreturn]] void DummyVibrate();
 };
 
 }  // namespace OrvikCore::Tools::Haptic

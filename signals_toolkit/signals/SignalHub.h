@@ -2,6 +2,7 @@
 
 #include "engine/core/TypeKey.h"
 #include "signals_toolkit/signals/ABaseSignal.h"
+#include "signals_toolkit/signals/SignalType.h"
 #include "signals_toolkit/signals/detail/CowList.h"
 #include "signals_toolkit/signals/detail/Lifeline.h"
 
@@ -13,35 +14,6 @@
 #include <vector>
 
 namespace OrvikSignals {
-
-// A signal class as a value: its key and how to make one.
-class SignalType {
-public:
-    template <class S>
-    static SignalType Of() {
-        static_assert(std::is_base_of_v<Api::ISignal, S>, "not a signal class");
-        static_assert(std::is_default_constructible_v<S>, "a hub signal needs a constructor without arguments");
-        return SignalType(Eng::TypeKey::Of<S>(), &Create<S>);
-    }
-
-    Eng::TypeKey key() const { return _key; }
-
-private:
-    friend class SignalHub;
-    using Factory = std::unique_ptr<Api::ISignal> (*)();
-
-    SignalType(Eng::TypeKey key, Factory create) : _key(key), _create(create) {}
-
-    template <class S>
-    static std::unique_ptr<Api::ISignal> Create() {
-        auto signal = std::make_unique<S>();
-        static_cast<typename S::BaseSignal&>(*signal)._key = Eng::TypeKey::Of<S>();
-        return signal;
-    }
-
-    Eng::TypeKey _key;
-    Factory _create;
-};
 
 // The registry of one context's signals, one instance per class, and a node of the tree along
 // which dispatches are forwarded. A hub does not own its sub hubs: their contexts do, and a hub
@@ -167,5 +139,3 @@ private:
 };
 
 }  // namespace OrvikSignals
-
-#include "signals_toolkit/signals/ASignal.h"

@@ -1,9 +1,6 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/math/Vector3.h"
-#include "engine/ui/EventSystem.h"
 
 namespace Eng {
 class Camera;
@@ -24,21 +21,6 @@ public:
     static Eng::Vector3 ConvertWorldPosToRectTransformWithScreenSpaceCamera(const Eng::Vector3& worldPos,
                                                                             const Eng::Camera& camera,
                                                                             const Eng::RectTransform& parentRect);
-};
-
-class UiUtils {
-public:
-    // Whether the mouse, or a finger that went down this frame, is over a UI element that takes
-    // the pointer. False without an event system.
-    static bool IsPointerOverSceneObject();
-    static bool IsPointerOverSceneObject(const Eng::EventSystem* eventSystem);
-    // Whether anything with a UI rectangle is under the current pointer. False without an event
-    // system.
-    static bool IsPointerOverUIObject();
-    static bool IsPointerOverUIObject(const Eng::EventSystem* eventSystem);
-
-private:
-    static std::vector<Eng::RaycastResult> _results;
 };
 
 }  // namespace OrvikCore::Tools

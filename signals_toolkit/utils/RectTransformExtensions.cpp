@@ -1,10 +1,6 @@
 #include "signals_toolkit/utils/RectTransformExtensions.h"
 
-#include "engine/core/Debug.h"
-#include "engine/math/Mathf.h"
-#include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
 
 namespace OrvikCore::Tools {
 
@@ -49,50 +45,6 @@ bool RectTransformExtensions::Contains(const Eng::RectTransform& rect, const Vec
     const Eng::Rect r = rect.rect();
     return point.x >= a.x - r.width / 2 && point.x <= a.x + r.width / 2 && point.y >= a.y - r.height / 2 &&
            point.y <= a.y + r.height / 2;
-}
-
-float ScrollRectExtensions::NormalizeScrollDistance(const Eng::ScrollRect& scroll, int axis, float distance) {
-    const Eng::RectTransform* view = scroll.viewRect();
-    const Eng::Rect r = view->rect();
-    const Bounds viewBox({r.center().x, r.center().y, 0.0f}, {r.width, r.height, 0.0f});
-    const Bounds contentBox = RectTransformExtensions::TransformBoundsTo(scroll.content.Get(), *view);
-    return distance / (contentBox.size()[axis] - viewBox.size()[axis]);
-}
-
-void ScrollRectExtensions::ScrollToCeneter(Eng::ScrollRect& scroll, const Eng::RectTransform& target) {
-    const Eng::RectTransform* view = scroll.viewRect();
-    const float d = view->rect().center().y - RectTransformExtensions::TransformBoundsTo(&target, *view).center.y;
-    scroll.SetVerticalNormalizedPosition(
-        Eng::Mathf::Clamp01(scroll.verticalNormalizedPosition() - NormalizeScrollDistance(scroll, 1, d)));
-}
-
-namespace {
-
-// Where x (the pivot's coordinate) may go on one axis so that the target's edges stay within
-// the parent's; when the target is the larger, the two limits swap roles.
-float KeepBetween(float x, float lo, float hi, bool parentLarger) {
-    if (parentLarger) return x < lo ? lo : (x > hi ? hi : x);
-    return x < hi ? hi : (x > lo ? lo : x);
-}
-
-}  // namespace
-
-void RectTransformUtils::KeepInsideParent(Eng::RectTransform& target, bool forceRebuildLayoutImmediate, float padding) {
-    auto* parent = dynamic_cast<Eng::RectTransform*>(target.parent());
-    if (!parent) {
-        Eng::Debug::LogError("Parent is not RectTransform");
-        return;
-    }
-    if (forceRebuildLayoutImmediate) Eng::LayoutRebuilder::ForceRebuildLayoutImmediate(target);
-    std::array<Vector3, 4> p, t;
-    parent->GetWorldCorners(p);
-    target.GetWorldCorners(t);
-    Vector3 pos = target.position();
-    const float pL = p[0].x, pB = p[0].y, pR = p[2].x, pT = p[2].y;
-    const float tL = t[0].x, tB = t[0].y, tR = t[2].x, tT = t[2].y;
-    pos.x = KeepBetween(pos.x, pL + (pos.x - tL) + padding, pR - (tR - pos.x) - padding, pR - pL > tR - tL);
-    pos.y = KeepBetween(pos.y, pB + (pos.y - tB) + padding, pT - (tT - pos.y) - padding, pT - pB > tT - tB);
-    target.SetPosition(pos);
 }
 
 }  // namespace OrvikCore::Tools

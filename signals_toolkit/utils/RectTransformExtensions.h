@@ -1,14 +1,13 @@
 #pragma once
 
-#include <array>
-
 #include "engine/math/Bounds.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
+#include <array>
+
 namespace Eng {
 class RectTransform;
-class ScrollRect;
 class Transform;
 }  // namespace Eng
 
@@ -30,23 +29,6 @@ public:
 
 private:
     static std::array<Eng::Vector3, 4> _corners;
-};
-
-class ScrollRectExtensions {
-public:
-    // The part of the scrollable length (content minus view, along axis 0, 1 or 2) that distance
-    // makes; another axis throws std::out_of_range.
-    static float NormalizeScrollDistance(const Eng::ScrollRect& scroll, int axis, float distance);
-    // Scrolls vertically so that the target's centre comes to the view's centre, as far as the
-    // content allows.
-    static void ScrollToCeneter(Eng::ScrollRect& scroll, const Eng::RectTransform& target);
-};
-
-class RectTransformUtils {
-public:
-    // Moves the target so that it stays within its parent's rectangle, padding included; on an
-    // axis where the target is the larger, it is moved so that it covers the parent instead.
-    static void KeepInsideParent(Eng::RectTransform& target, bool forceRebuildLayoutImmediate, float padding);
 };
 
 }  // namespace OrvikCore::Tools

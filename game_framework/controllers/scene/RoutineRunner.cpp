@@ -1,8 +1,8 @@
 #include "game_framework/controllers/scene/RoutineRunner.h"
 
-#include <algorithm>
-
 #include "engine/core/Debug.h"
+
+#include <algorithm>
 
 namespace OrvikCore::Game {
 

@@ -2,7 +2,6 @@
 
 #include "engine/scene/Ref.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Graphic.h"
 #include "game_framework/ui/windows/UIWindow.h"
 
 #include <string>
@@ -42,57 +41,6 @@ public:
 class LabelProgressOverlayScreen : public ProgressOverlayScreen {
 public:
     virtual void SetLabel(const std::string& value) = 0;
-};
-
-// A disc filled as far as the progress.
-class DiscTimerOverlayScreen : public ProgressOverlayScreen {
-public:
-    void SetProgress(float value) override;
-    void Fields(Eng::FieldVisitor& v) override;
-
-protected:
-    Eng::Ref<Eng::Image> _disc;
-};
-
-// The disc and the progress in whole percent ("{0}%", halves to the even neighbour).
-class DiscTextTimerOverlayScreen : public DiscTimerOverlayScreen {
-public:
-    void SetProgress(float value) override;
-    void Fields(Eng::FieldVisitor& v) override;
-
-private:
-    Eng::Ref<Eng::Text> _txtPercent;
-};
-
-class DiscLabelTimerOverlayScreen : public LabelProgressOverlayScreen {
-public:
-    void SetProgress(float value) override;
-    void SetLabel(const std::string& value) override;
-    void Fields(Eng::FieldVisitor& v) override;
-
-private:
-    Eng::Ref<Eng::Image> _disc;
-    Eng::Ref<Eng::Text> _txtLabel;
-};
-
-// A cover without progress, with a label.
-class InfiniteOverlayScreen : public OverlayScreen {
-public:
-    void SetLabel(const std::string& value);
-    void Fields(Eng::FieldVisitor& v) override;
-
-private:
-    Eng::Ref<Eng::Text> _txtLabel;
-};
-
-// The cover around a timed interstitial advertisement.
-class InterstitialOverlayScreen : public OverlayScreen {
-public:
-    void ShowContent(bool value);
-    void Fields(Eng::FieldVisitor& v) override;
-
-private:
-    Eng::Ref<Eng::SceneObject> _content;
 };
 
 }  // namespace OrvikCore::Game

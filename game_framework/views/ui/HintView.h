@@ -1,20 +1,17 @@
 #pragma once
 
-#include <string>
-
 #include "engine/scene/Ref.h"
 #include "game_framework/views/ui/CoreUIView.h"
 
 namespace Eng {
 class CanvasGroup;
 }
+
 namespace OrvikCore::Tools {
 class EventCatcher;
 }
 
 namespace OrvikCore::Game {
-
-class State;
 
 // An on-screen hint that fades out and destroys itself when it is done.
 class HintView : public CoreUIView {
@@ -36,26 +33,6 @@ protected:
 
 private:
     Eng::Ref<Eng::CanvasGroup> _canvasGroupCached;
-};
-
-// Leaves once the game reaches the state named _state.
-class DeactivateHintViewOnState : public HintView {
-public:
-    void Construct() override;
-    void Fields(Eng::FieldVisitor& v) override;
-
-protected:
-    // Called on every state switch, while the hint lives.
-    virtual void OnSwitch(State* state);
-    bool IsMyState(const State* state) const;
-
-    std::string _state;
-};
-
-// Leaves at the first drag after the game has reached the state named _state.
-class DeactivateHintViewOnStateWithDrag : public DeactivateHintViewOnState {
-protected:
-    void OnSwitch(State* state) override;
 };
 
 }  // namespace OrvikCore::Game

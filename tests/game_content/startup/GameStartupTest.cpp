@@ -25,6 +25,7 @@
 #include "game_framework/ui/windows/LevelStartWindow.h"
 #include "signals_toolkit/signals/SignalHub.h"
 #include "tests/support/FrameDriver.h"
+#include "tests/support/BindingDump.h"
 #include "tests/support/LiveHeap.h"
 #include "tests/support/TestSupport.h"
 
@@ -178,6 +179,64 @@ TEST_F(GameStartupTest, TheProgramActsAsAMobileBuildAndWritesAnalyticsOnlyWhenAs
     EXPECT_NE(line.find(R"("stage":"b")"), std::string::npos) << line;
     game.reset();
     EXPECT_FALSE(Eng::Application::isMobilePlatform());
+}
+
+// Binding order is creation order: the game's contexts hold the framework's bindings first, then
+// the game's own, each in the order its installer lists them.
+TEST_F(GameStartupTest, TheGameInstallersBindAfterTheFrameworkInTheirOrder) {
+    Eng::LogCapture quiet;
+    Boot();
+    ASSERT_TRUE(frames.Until(LevelReady));
+    EXPECT_EQ(TestSupport::DumpBindings(*Eng::Di::ProjectContext::Instance().GetContainer()),
+              (std::vector<std::string>{
+                  "TransitionOverlayManager as TransitionOverlayManager single lazy",
+                  "RemoteConfigFetcherEngineRC as IRemoteConfigFetcher, IInitializable single eager",
+                  "LastRunAppVersionSaveProperty as LastRunAppVersionSaveProperty single eager",
+                  "LastRunAppVersionController as LastRunAppVersionController single eager",
+                  "SavesBackupController as SavesBackupController single eager",
+                  "SlowMotionController as SlowMotionController single lazy",
+                  "EngineEventProvider as EngineEventProvider single lazy",
+                  "MusicEnabledSaveProperty as MusicEnabledSaveProperty single eager",
+                  "SoundsEnabledSaveProperty as SoundsEnabledSaveProperty single eager",
+                  "HapticEnabledSaveProperty as HapticEnabledSaveProperty single eager",
+                  "GameComplexityTunerBiasSaveProperty as GameComplexityTunerBiasSaveProperty single lazy",
+                  "BonusLevelsSaveData as BonusLevelsSaveData single lazy",
+                  "BoostersSaveData as BoostersSaveData single lazy",
+                  "SignalHub as SignalHub single eager",
+                  "PauseController as PauseController single eager",
+                  "AndroidNotificationsHandler as IPushNotificationsHandler single lazy",
+                  "DetectivesTutorialPassedSaveProperty as DetectivesTutorialPassedSaveProperty single eager",
+                  "ProdTutorialPassedSaveProperty as ProdTutorialPassedSaveProperty single eager",
+                  "CopsTutorialPassedSaveProperty as CopsTutorialPassedSaveProperty single eager",
+                  "DogsTutorialPassedSaveProperty as DogsTutorialPassedSaveProperty single eager",
+              }));
+
+    Eng::Di::SceneContext* sceneContext = nullptr;
+    for (Eng::SceneObject* root : Eng::SceneManager::GetSceneByName("GameScene")->GetRootObjects())
+        if (!sceneContext) sceneContext = root->GetComponentInChildren<Eng::Di::SceneContext>(true);
+    ASSERT_NE(sceneContext, nullptr);
+    // The scene installers' part; the level's own bindings follow it.
+    const std::vector<std::string> installed = {
+        "Camera as Camera instance lazy",
+        "WindowContainer as WindowContainer instance lazy",
+        "basic_string<char> as basic_string<char> [CurrSceneName] instance lazy",
+        "SignalHub as SignalHub [Project] instance lazy",
+        "SignalHub as SignalHub instance lazy",
+        "SceneLoader as SceneLoader single eager",
+        "RoutineRunner as RoutineRunner, IDisposable single eager",
+        "OverlayScreenController as OverlayScreenController single eager",
+        "UIWindowFactory as UIWindowFactory single lazy",
+        "IsTutorialActiveRuntimeProperty as IsTutorialActiveRuntimeProperty single lazy",
+        "GameSceneStateHandler as SceneStateHandler single eager",
+        "GameSceneStateMachine as GameSceneStateMachine, IInitializable single eager",
+        "EventCatcher as EventCatcher instance lazy",
+        "LevelStartWindow as LevelStartWindow instance lazy",
+        "ILevelStartWindow as ILevelStartWindow instance lazy",
+    };
+    std::vector<std::string> scene = TestSupport::DumpBindings(*sceneContext->GetContainer());
+    ASSERT_GE(scene.size(), installed.size());
+    scene.resize(installed.size());
+    EXPECT_EQ(scene, installed);
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
-#include "game_framework/appversion/AppVersionControllers.h"
+#include "game_framework/appversion/LastRunAppVersionController.h"
+#include "game_framework/appversion/ResetProgressOfLoopedLevelsController.h"
+#include "game_framework/appversion/SavesBackupController.h"
 
 #include "engine/core/Debug.h"
 #include "engine/services/AppInfo.h"

@@ -1,4 +1,6 @@
-#include "game_framework/arrangers/BoundsArrangers.h"
+#include "game_framework/arrangers/GridBoundsMBArrangeChildren.h"
+#include "game_framework/arrangers/RowsUpBoundsMBArrangeChildren.h"
+#include "game_framework/arrangers/StraightBoundsMBArrangeChildren.h"
 
 #include <gtest/gtest.h>
 

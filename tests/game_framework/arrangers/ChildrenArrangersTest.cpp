@@ -1,4 +1,7 @@
-#include "game_framework/arrangers/ChildrenArrangers.h"
+#include "game_framework/arrangers/CircleArrangeChildren.h"
+#include "game_framework/arrangers/GridArrangeChildren.h"
+#include "game_framework/arrangers/LineArrangeChildren.h"
+#include "game_framework/arrangers/RandomTrsOffsetForChildren.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
-#include "game_framework/arrangers/PointsCollectors.h"
+#include "game_framework/arrangers/GridPoints.h"
+#include "game_framework/arrangers/PointsCollector.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,6 @@
-#include "game_framework/colors/ColorSetters.h"
+#include "game_framework/colors/ColorSetterController.h"
+#include "game_framework/colors/MaterialPropertyBlockColorSetter.h"
+#include "game_framework/colors/ParticleSystemMainColorSetter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,7 @@
-#include "game_framework/complexity/GameComplexityTuner.h"
+#include "game_framework/complexity/GameComplexityTunerActivateController.h"
+#include "game_framework/complexity/GameComplexityTunerCalculateController.h"
+#include "game_framework/complexity/IWatcherGameComplexityTuner.h"
+#include "game_framework/complexity/SceneObjectActivatorByUserRankGCT.h"
 
 #include <gtest/gtest.h>
 

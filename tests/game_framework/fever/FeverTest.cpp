@@ -1,4 +1,7 @@
-#include "game_framework/fever/Fever.h"
+#include "game_framework/fever/FeverController.h"
+#include "game_framework/fever/FeverState.h"
+#include "game_framework/fever/FeverView.h"
+#include "game_framework/fever/IFeverView.h"
 
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+#include "game_framework/views/ui/DeactivateHintViewOnState.h"
 #include "game_framework/views/ui/HintView.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,6 @@
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
-#include "engine/data/TypeRegistry.h"
 #include "engine/di/ContainerException.h"
 #include "engine/scene/Scene.h"
 #include "engine/services/AppInfo.h"
@@ -14,14 +13,17 @@
 #include "engine/tween/Tweens.h"
 #include "game_framework/controllers/scene/RoutineRunner.h"
 #include "game_framework/facades/OCLevelFacade.h"
-#include "game_framework/fever/Fever.h"
+#include "game_framework/fever/FeverController.h"
 #include "game_framework/levels/LevelManager.h"
 #include "game_framework/levels/StoryLevelsCollection.h"
 #include "game_framework/providers/EngineEventProvider.h"
 #include "game_framework/remoteconfig/RemoteConfigsAdaptController.h"
 #include "game_framework/saves/CoreSaveProperties.h"
 #include "game_framework/settings/GameCoreSettings.h"
+#include "signals_toolkit/input/CastEventCatcher.h"
 #include "signals_toolkit/input/EventCatcher.h"
+#include "signals_toolkit/input/SwipeEventCatcher.h"
+#include "tests/support/BindingDump.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -36,6 +38,7 @@ using Eng::Di::ContainerException;
 using Eng::Di::ProjectContext;
 using Eng::Di::StaticContext;
 using OrvikSignals::SignalHub;
+using TestSupport::DumpBindings;
 
 namespace InstallerTests {
 
@@ -50,21 +53,6 @@ public:
     }
     void SetMainCamera(Eng::Camera* camera) { _mainCamera = camera; }
 };
-
-// One line per binding: "Concrete as Contract, ... [id] scope eager|lazy".
-std::vector<std::string> Dump(const Container& container) {
-    std::vector<std::string> lines;
-    for (const auto& b : container.DescribeBindings()) {
-        std::string line(Eng::TypeRegistry::SimpleName(b.concrete.Name()));
-        line += " as";
-        for (std::size_t i = 0; i < b.contracts.size(); ++i)
-            line += (i ? ", " : " ") + std::string(Eng::TypeRegistry::SimpleName(b.contracts[i].Name()));
-        if (!b.id.empty()) line += " [" + b.id + "]";
-        line += " " + std::string(b.scope) + (b.eager ? " eager" : " lazy");
-        lines.push_back(std::move(line));
-    }
-    return lines;
-}
 
 class FrameworkInstallersTest : public ::testing::Test {
 protected:
@@ -185,7 +173,7 @@ TEST_F(FrameworkInstallersTest, ProjectContextBindings) {
         SCOPED_TRACE(c.name);
         c.settings(GameCoreSettings::def());
         Eng::LogCapture quiet;
-        EXPECT_EQ(Dump(Project()), c.dump);
+        EXPECT_EQ(DumpBindings(Project()), c.dump);
         EXPECT_EQ(Eng::Application::targetFrameRate(), 60);
         EXPECT_EQ(Eng::Tweens::TweenersCapacity(), 500);
         EXPECT_EQ(Eng::Tweens::SequencesCapacity(), 250);
@@ -235,7 +223,7 @@ TEST_F(FrameworkInstallersTest, RootContainerBindings) {
         PreProjectContext& context = PreProjectContext::instance();
         context.sceneObject()->AddComponent<OrvikCorePreProjectInstaller>();
         context.Initialize();
-        std::vector<std::string> dump = Dump(StaticContext::Container());
+        std::vector<std::string> dump = DumpBindings(StaticContext::Container());
         dump.erase(dump.begin(), dump.begin() + static_cast<long>(platformBindings));
         EXPECT_EQ(dump, enable ? std::vector<std::string>{"RemoteConfigsAdaptController as RemoteConfigsAdaptController single eager"}
                                : std::vector<std::string>{});
@@ -290,7 +278,7 @@ TEST_F(FrameworkInstallersTest, SceneContextBindings) {
         expected.push_back("UIWindowFactory as UIWindowFactory single lazy");
         expected.push_back("IsTutorialActiveRuntimeProperty as IsTutorialActiveRuntimeProperty single lazy");
         expected.push_back("EventCatcher as EventCatcher instance lazy");
-        EXPECT_EQ(Dump(sc), expected);
+        EXPECT_EQ(DumpBindings(sc), expected);
         if (c.enableCast && c.type == 1) {
             auto* sphere = dynamic_cast<OrvikCore::Tools::SphereCastEventCatcher*>(sc.Resolve<OrvikCore::Tools::CastEventCatcher>());
             ASSERT_NE(sphere, nullptr);
@@ -403,7 +391,7 @@ TEST_F(FrameworkInstallersTest, ThemeAndDifficultyTunerControllersFollowTheirSwi
         Eng::LogCapture quiet;
         Container& sc = LoadScene();
         std::vector<std::string> found;
-        for (const std::string& line : Dump(sc))
+        for (const std::string& line : DumpBindings(sc))
             if (line.find("LevelTheme") == 0 || line.find("GameComplexityTuner") == 0) found.push_back(line);
         EXPECT_EQ(found, c.added);
         UnloadScene();

@@ -1,3 +1,4 @@
+#include "game_framework/levels/FinishTriggerEnter.h"
 #include "game_framework/levels/LevelItem.h"
 
 #include <gtest/gtest.h>

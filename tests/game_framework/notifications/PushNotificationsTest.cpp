@@ -1,4 +1,5 @@
-#include "game_framework/notifications/PushNotifications.h"
+#include "game_framework/notifications/AndroidNotificationsHandler.h"
+#include "game_framework/notifications/BreloPushNotificationScheduler.h"
 
 #include "engine/core/Debug.h"
 #include "engine/di/Container.h"

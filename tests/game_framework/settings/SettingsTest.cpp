@@ -131,6 +131,45 @@ TEST(GameCoreSettings, AdsAreEnabledByAnyOfTheFourSwitches) {
     EXPECT_FALSE(ads.enabled());
 }
 
+namespace {
+// Records the names of the fields a class visits, without entering groups or lists.
+struct FieldNames : Eng::FieldVisitor {
+    std::vector<std::string> names;
+    void Add(std::string_view name) { names.emplace_back(name); }
+    void Visit(std::string_view n, bool&) override { Add(n); }
+    void Visit(std::string_view n, int&) override { Add(n); }
+    void Visit(std::string_view n, std::int64_t&) override { Add(n); }
+    void Visit(std::string_view n, float&) override { Add(n); }
+    void Visit(std::string_view n, double&) override { Add(n); }
+    void Visit(std::string_view n, std::string&) override { Add(n); }
+    void Visit(std::string_view n, Eng::Vector2&) override { Add(n); }
+    void Visit(std::string_view n, Eng::Vector2Int&) override { Add(n); }
+    void Visit(std::string_view n, Eng::Vector3&) override { Add(n); }
+    void Visit(std::string_view n, Eng::Vector4&) override { Add(n); }
+    void Visit(std::string_view n, Eng::Quaternion&) override { Add(n); }
+    void Visit(std::string_view n, Eng::Color&) override { Add(n); }
+    void Visit(std::string_view n, Eng::AssetRef&) override { Add(n); }
+    void Visit(std::string_view n, Eng::EnumField&) override { Add(n); }
+    void Visit(std::string_view n, Eng::StructField&) override { Add(n); }
+    void Visit(std::string_view n, Eng::ListField&) override { Add(n); }
+    void Visit(std::string_view n, Eng::SharedAssetField&) override { Add(n); }
+    void Visit(std::string_view n, Eng::ReferenceField&) override { Add(n); }
+};
+}  // namespace
+
+// The groups live in files of their own; the asset still names all of them, in declaration order.
+TEST(GameCoreSettings, TheAssetHoldsEveryGroupUnderItsNameInDeclarationOrder) {
+    GameCoreSettings settings;
+    FieldNames fields;
+    settings.Fields(fields);
+    EXPECT_EQ(fields.names, (std::vector<std::string>{"core", "eventCatcher", "uiWindows", "overlayScreens",
+                                                      "transitionOverlay", "softCurrency", "controls", "levels", "ads",
+                                                      "internetConnectionCheck", "pushNotifications", "appReview",
+                                                      "themes", "userSettings", "popUps", "remoteConfigs",
+                                                      "gameComplexityTuner", "revive", "bonusLevels", "boosters",
+                                                      "upgrades"}));
+}
+
 TEST_F(SettingsTest, LookupsByIdTakeTheFirstMatch) {
     Write("SlideControlSettings", R"({"settings": [{"id": "a", "clampOffset": false}, {"id": "a"}, {"id": "b"}]})");
     Write("EmojiIconsSettings",

@@ -1,4 +1,5 @@
-#include "game_framework/ui/LoadingSpinners.h"
+#include "game_framework/ui/AnimationSpinner1.h"
+#include "game_framework/ui/Spinner.h"
 
 #include <gtest/gtest.h>
 

@@ -9,6 +9,7 @@
 #include "engine/data/Assets.h"
 #include "engine/time/Time.h"
 #include "game_framework/signals/OCSgnl.h"
+#include "game_framework/ui/overlays/DiscTimerOverlayScreen.h"
 #include "tests/game_framework/ui/UITestSupport.h"
 
 namespace {

@@ -1,4 +1,5 @@
-#include "game_framework/ui/ScreenAdapters.h"
+#include "game_framework/ui/CanvasScalerAdaptByScreenRatio.h"
+#include "game_framework/ui/RatioChecker.h"
 
 #include <gtest/gtest.h>
 

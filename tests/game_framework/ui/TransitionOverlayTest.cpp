@@ -16,6 +16,7 @@
 #include "game_framework/scenes/SceneLoader.h"
 #include "game_framework/settings/GameCoreSettings.h"
 #include "game_framework/signals/OCSgnl.h"
+#include "game_framework/ui/overlays/SimpleBlackoutTO.h"
 #include "tests/engine/data/DataTestSupport.h"
 #include "tests/support/FrameDriver.h"
 

@@ -10,6 +10,7 @@
 #include "engine/data/TypeRegistry.h"
 #include "engine/time/Time.h"
 #include "game_framework/signals/OCSgnl.h"
+#include "game_framework/ui/overlays/DiscTimerOverlayScreen.h"
 #include "tests/game_framework/ui/UITestSupport.h"
 
 ENG_REGISTER_TYPE(UITest::TestWindow);

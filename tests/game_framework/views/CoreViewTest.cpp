@@ -6,6 +6,7 @@
 #include "engine/di/Container.h"
 #include "engine/scene/SceneObject.h"
 #include "game_framework/controllers/ControllerInternal.h"
+#include "game_framework/controllers/ControllerInternalSwitchableByState.h"
 #include "game_framework/controllers/ControllerSwitchableByState.h"
 #include "game_framework/facades/OCLevelFacade.h"
 #include "game_framework/views/ui/CoreUIView.h"

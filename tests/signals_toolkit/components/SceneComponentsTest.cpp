@@ -5,6 +5,7 @@
 #include "engine/math/Random.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
+#include "signals_toolkit/animations/TweenAnimation.h"
 #include "signals_toolkit/animations/TweenAnimationSequence.h"
 #include "signals_toolkit/components/AutoDestroy.h"
 #include "signals_toolkit/components/RadiusEdgeMover.h"

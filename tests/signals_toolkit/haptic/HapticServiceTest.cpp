@@ -1,4 +1,5 @@
 #include "signals_toolkit/haptic/HapticService.h"
+#include "signals_toolkit/haptic/HapticServiceProjectInstaller.h"
 
 #include "engine/core/Engine.h"
 #include "engine/di/Context.h"

@@ -1,4 +1,5 @@
 #include "signals_toolkit/input/EventCatcher.h"
+#include "signals_toolkit/input/SwipeEventCatcher.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,6 @@
 #include "signals_toolkit/utils/RectTransformExtensions.h"
+#include "signals_toolkit/utils/RectTransformUtils.h"
+#include "signals_toolkit/utils/ScrollRectExtensions.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +21,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "signals_toolkit/utils/CanvasUtils.h"
+#include "signals_toolkit/utils/UiUtils.h"
 #include "tests/support/VectorExpect.h"
 
 namespace OrvikCore::Tools {

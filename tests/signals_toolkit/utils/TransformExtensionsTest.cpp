@@ -1,3 +1,4 @@
+#include "signals_toolkit/utils/ChildrenNamed.h"
 #include "signals_toolkit/utils/TransformExtensions.h"
 
 #include <gtest/gtest.h>

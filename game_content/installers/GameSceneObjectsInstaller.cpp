@@ -1,0 +1,23 @@
+#include "game_content/installers/GameSceneObjectsInstaller.h"
+
+#include "engine/data/TypeRegistry.h"
+
+namespace GameCore::GameScene {
+
+ENG_REGISTER_TYPE(GameSceneObjectsInstaller);
+
+void GameSceneObjectsInstaller::Fields(Eng::FieldVisitor& v) {
+    v.Field("_eventCatcher", _eventCatcher);
+    v.Field("_levelStartWindow", _levelStartWindow);
+}
+
+void GameSceneObjectsInstaller::InstallBindings() {
+    Eng::Di::Container& c = Container();
+    c.Bind<OrvikCore::Tools::EventCatcher>().FromInstance(_eventCatcher.Get());
+    if (OrvikCore::Game::LevelStartWindow* window = _levelStartWindow.Get()) {
+        c.Bind<OrvikCore::Game::LevelStartWindow>().FromInstance(window);
+        c.Bind<OrvikCore::Game::ILevelStartWindow>().FromInstance(static_cast<OrvikCore::Game::ILevelStartWindow*>(window));
+    }
+}
+
+}  // namespace GameCore::GameScene

@@ -1,0 +1,15 @@
+#include "engine/di/Container.h"
+#include "game_framework/controllers/project/SlowMotionController.h"
+#include "game_framework/installers/OrvikCoreProjectInstaller.h"
+#include "game_framework/providers/EngineEventProvider.h"
+#include "game_framework/signals/OCStr.h"
+
+namespace OrvikCore::Game {
+
+void OrvikCoreProjectInstaller::BindMisc() {
+    Eng::Di::Container& c = Container();
+    c.Bind<SlowMotionController>().AsSingle();
+    c.Bind<EngineEventProvider>().FromNewComponentOnNewSceneObject().WithSceneObjectName(OCStr::EngineEventProvider).AsSingle();
+}
+
+}  // namespace OrvikCore::Game

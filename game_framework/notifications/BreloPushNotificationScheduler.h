@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/di/Interfaces.h"
+#include "engine/services/Clock.h"
+#include "engine/services/LocalNotifications.h"
+#include "game_framework/controllers/CoreController.h"
+#include "game_framework/notifications/IPushNotificationsHandler.h"
+#include "game_framework/notifications/NotificationModel.h"
+#include "game_framework/saves/FrameworkSaveData.h"
+#include "game_framework/settings/GameCoreSettings.h"
+
+#include <memory>
+
+namespace OrvikCore::Game {
+
+// Re-arms one re-engagement notification at every start: count × 24 hours ahead, the count
+// rising by one at each start that comes after the armed time, until it passes 5.
+class BreloPushNotificationScheduler : public CoreController {
+public:
+    // Takes the notification of GameCoreSettings.
+    BreloPushNotificationScheduler();
+    explicit BreloPushNotificationScheduler(std::shared_ptr<NotificationModel> model);
+
+    // Cancels what an earlier start armed, then arms anew.
+    void Construct() override;
+    void Schedule();
+
+    IPushNotificationsHandler* pushNotificationsHandler = nullptr;
+    BreloPushNotificationSaveData* saveData = nullptr;
+    Eng::IClock* clock = nullptr;
+    std::shared_ptr<NotificationModel> model;
+
+protected:
+    void Inject(Eng::Di::Injector& in) override;
+};
+
+}  // namespace OrvikCore::Game

@@ -1,0 +1,9 @@
+#include "game_framework/settings/BoostersSettings.h"
+
+namespace OrvikCore::Game {
+
+void BoostersSettings::Fields(Eng::FieldVisitor& v) {
+    v.Field("enable", enable);
+}
+
+}  // namespace OrvikCore::Game

@@ -1,0 +1,11 @@
+#include "game_framework/settings/InternetConnectionCheckSettings.h"
+
+namespace OrvikCore::Game {
+
+void InternetConnectionCheckSettings::Fields(Eng::FieldVisitor& v) {
+    v.Field("enable", enable);
+    v.Field("blockGameWhenNoConnection", blockGameWhenNoConnection);
+    v.Field("interval", interval);
+}
+
+}  // namespace OrvikCore::Game
