@@ -1,7 +1,9 @@
-// precinct: starts the game. There is no desktop window yet, so it always runs headless: it
+// precinct: starts the game in a window when there is a display (see WindowRun.h). Headless, it
 // simulates game time as fast as it can, printing the engine log, with one scripted touch that
 // starts play.
 
+#include "app/StopSignals.h"
+#include "app/WindowRun.h"
 #include "engine/camera/Screen.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Version.h"
@@ -26,15 +28,22 @@ constexpr double kFrame = 1.0 / 60.0;
 // The scripted touch comes this long after the first level is ready.
 constexpr double kTouchAfterReady = 1.0;
 
+constexpr double kDefaultHeadlessSeconds = 5.0;
+
 struct Options {
-    double seconds = 5.0;
+    std::optional<double> seconds;
     std::optional<std::filesystem::path> dataDir;
+    bool headless = false;
+    std::optional<std::string> screenshot;
 };
 
 void Usage(std::ostream& out) {
-    out << "Usage: precinct [--headless] [--seconds N] [--data-dir PATH]\n"
-           "  --headless       run without a window (the only mode for now)\n"
-           "  --seconds N      game seconds to simulate, N > 0 (default 5)\n"
+    out << "Usage: precinct [--headless] [--seconds N] [--screenshot PATH] [--data-dir PATH]\n"
+           "  --headless         run without a window (also when there is no display)\n"
+           "  --seconds N        seconds to play, N > 0 (default: headless 5, in a window until it\n"
+           "                     is closed)\n"
+           "  --screenshot PATH  after the seconds (default 5), write the window's last frame to\n"
+           "                     PATH as PNG and exit\n"
            "  --data-dir PATH  folder of the save file (default: $PRECINCT_DATA_DIR, else\n"
            "                   $XDG_DATA_HOME/precinct, else ~/.local/share/precinct)\n"
            "  --mobile         act as a mobile build: the ads run on the simulated kit\n"
@@ -64,7 +73,19 @@ std::optional<Options> Parse(int argc, char** argv, bool& help) {
             help = true;
             return options;
         }
-        if (arg == "--headless") continue;
+        if (arg == "--headless") {
+            options.headless = true;
+            continue;
+        }
+        if (arg == "--screenshot" || arg.rfind("--screenshot=", 0) == 0) {
+            const auto text = value("--screenshot");
+            if (!text || text->empty()) {
+                if (text) std::cerr << "precinct: --screenshot needs a file\n";
+                return std::nullopt;
+            }
+            options.screenshot = *text;
+            continue;
+        }
         if (arg == "--seconds" || arg.rfind("--seconds=", 0) == 0) {
             const auto text = value("--seconds");
             if (!text) return std::nullopt;
@@ -86,6 +107,10 @@ std::optional<Options> Parse(int argc, char** argv, bool& help) {
             std::cerr << "precinct: unknown argument '" << arg << "'\n";
             return std::nullopt;
         }
+    }
+    if (options.headless && options.screenshot) {
+        std::cerr << "precinct: --screenshot needs the window, not --headless\n";
+        return std::nullopt;
     }
     return options;
 }
@@ -117,12 +142,25 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    CatchStopSignals();
     Eng::Debug::Log(std::string("Precinct ") + Eng::kBuildVersion);
     GameCore::GameScene::StartupOptions startup;
     startup.dataFolder = Eng::DataFolder::Resolve(options->dataDir);
     startup.mobile = mobile;
     startup.writeAnalytics = true;
     GameCore::GameScene::GameStartup game(startup);
+    if (!options->headless) {
+        std::string why;
+        const std::optional<int> status =
+            RunInWindow(game, {options->seconds, options->screenshot}, why);
+        if (status) return *status;
+        if (options->screenshot) {
+            std::cerr << "precinct: " << why << ": no screenshot without a window\n";
+            return 1;
+        }
+        std::cerr << "precinct: " << why << ": running headless\n";
+    }
+    const double seconds = options->seconds.value_or(kDefaultHeadlessSeconds);
 
     // One touch in the middle of the screen a moment after the first level is ready.
     double touchAt = -1.0;
@@ -132,7 +170,7 @@ int main(int argc, char** argv) {
     });
     const Eng::Vector2 centre(Eng::Screen::width() * 0.5f, Eng::Screen::height() * 0.5f);
     bool touched = false;
-    while (Eng::Time::unscaledTimeAsDouble() + kFrame * 0.5 < options->seconds) {
+    while (!StopRequested() && Eng::Time::unscaledTimeAsDouble() + kFrame * 0.5 < seconds) {
         if (!touched && touchAt >= 0.0 && Eng::Time::unscaledTimeAsDouble() >= touchAt) {
             touched = true;
             Eng::Input::FeedTouchDown(0, centre);

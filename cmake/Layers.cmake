@@ -19,9 +19,11 @@ function(precinct_link_layers_whole target)
   endforeach()
 endfunction()
 
-# One GoogleTest executable per layer, made of every test source under the folder.
+# One GoogleTest executable per layer, made of every test source under the folder. A WINDOW suite
+# opens windows: each of its tests runs on its own virtual X server (scripts/with-xvfb.sh), and is
+# reported as skipped on a machine without Xvfb.
 function(precinct_add_test_suite name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "WINDOW" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   if(NOT sources)
@@ -32,6 +34,10 @@ function(precinct_add_test_suite name)
   # It also holds main, with the listener that resets the process state around each test.
   target_link_libraries(${name} PRIVATE test_support ${ARG_DEPS} GTest::gtest GTest::gmock)
   precinct_link_layers_whole(${name})
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-                       PROPERTIES ENVIRONMENT "PRECINCT_ASSETS=${PROJECT_SOURCE_DIR}/assets")
+  set(properties ENVIRONMENT "PRECINCT_ASSETS=${PROJECT_SOURCE_DIR}/assets")
+  if(ARG_WINDOW)
+    set_property(TARGET ${name} PROPERTY CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/scripts/with-xvfb.sh)
+    list(APPEND properties SKIP_RETURN_CODE 77 LABELS window)
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
 endfunction()

@@ -10,7 +10,8 @@ namespace Eng {
 
 class FieldVisitor;
 
-// A sound by asset key. The core plays no sound; clips only name what would be heard.
+// A sound by asset key. The core plays no sound; a clip names the sound file the front end plays,
+// <assets>/audio/<name>.wav.
 class AudioClip {
 public:
     std::string name;
@@ -19,8 +20,8 @@ public:
     void Fields(FieldVisitor& v);
 };
 
-// Plays clips. This stand-in makes no sound and records what it was asked, in order, so tests and
-// tools can tell what would have been heard.
+// Plays clips through the audio output when there is one (see AudioOutput), and records what it
+// was asked, in order, so tests and tools can tell what would have been heard.
 class AudioSource : public Behaviour {
 public:
     enum class Request { Play, PlayOneShot, PlayDelayed, Stop };
@@ -36,6 +37,7 @@ public:
     float volume = 1.0f;
     float pitch = 1.0f;
     bool loop = false;
+    bool mute = false;
 
     // Plays `clip` from its start.
     void Play();
@@ -44,12 +46,16 @@ public:
     // Plays another clip once over whatever plays, leaving `clip` as it is.
     void PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float volumeScale = 1.0f);
     void Stop();
-    bool isPlaying() const { return _playing; }
+    // Until Stop, or, with an audio output, until the clip has played out.
+    bool isPlaying() const;
 
     const std::vector<Played>& played() const { return _played; }
     void ClearPlayed() { _played.clear(); }
 
     void Fields(FieldVisitor& v) override;
+
+protected:
+    void OnDisable() override;
 
 private:
     std::vector<Played> _played;

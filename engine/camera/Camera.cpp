@@ -7,6 +7,8 @@
 #include "engine/data/ShapeFields.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/math/Quaternion.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/scene/SceneObject.h"
 
 namespace Eng {
@@ -48,9 +50,13 @@ const std::vector<Camera*>& Camera::allCameras() { return Cameras(); }
 void Camera::OnEnable() { Cameras().push_back(this); }
 void Camera::OnDisable() { std::erase(Cameras(), this); }
 
+void Camera::Render() {
+    if (IRenderBackend* backend = Graphics::backend()) backend->Render(*this);
+}
+
 Rect Camera::pixelRect() const {
-    const float w = static_cast<float>(Screen::width());
-    const float h = static_cast<float>(Screen::height());
+    const float w = static_cast<float>(targetTexture ? targetTexture->width() : Screen::width());
+    const float h = static_cast<float>(targetTexture ? targetTexture->height() : Screen::height());
     return Rect(rect.x * w, rect.y * h, rect.width * w, rect.height * h);
 }
 

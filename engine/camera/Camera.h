@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/math/Color.h"
@@ -11,9 +12,12 @@
 
 namespace Eng {
 
-// A camera looking along its transform's forward axis. Nothing is drawn; the camera answers the
-// conversions between world, viewport (0..1 from the lower-left corner, z the distance along the
-// view axis) and screen (pixels) that game code asks of it.
+class RenderTexture;
+
+// A camera looking along its transform's forward axis. It answers the conversions between world,
+// viewport (0..1 from the lower-left corner, z the distance along the view axis) and screen
+// (pixels, of its target texture when it has one) that game code asks of it. The engine draws
+// nothing: Render hands the camera to the front end's renderer (see Graphics).
 class Camera : public Behaviour {
 public:
     // The first enabled camera, on an active object tagged "MainCamera", or null.
@@ -28,6 +32,11 @@ public:
     Rect rect{0, 0, 1, 1};  // part of the screen (or target) it covers, in viewport units
     Color backgroundColor{0.19f, 0.3f, 0.47f, 0.0f};
     float depth = 0.0f;
+    // Where it renders; null: the screen. Run-time state, like a set aspect.
+    std::shared_ptr<RenderTexture> targetTexture;
+
+    // Renders the view once now, into the target texture or the screen.
+    void Render();
 
     // Width over height of its pixel rectangle, unless set.
     float aspect() const;

@@ -4,7 +4,10 @@
 
 namespace Eng {
 
-void Mesh::SetSubMeshCount(int count) { _subMeshes.resize(count < 0 ? 0 : static_cast<std::size_t>(count)); }
+void Mesh::SetSubMeshCount(int count) {
+    _subMeshes.resize(count < 0 ? 0 : static_cast<std::size_t>(count));
+    ++_version;
+}
 
 std::vector<int> Mesh::triangles() const {
     std::vector<int> all;
@@ -28,6 +31,7 @@ void Mesh::SetTriangles(std::vector<int> indices, int subMesh) {
     for (int i : indices)
         if (i < 0 || i >= vertexCount()) throw std::invalid_argument("Mesh triangle index past the vertices");
     _subMeshes[subMesh] = std::move(indices);
+    ++_version;
 }
 
 void Mesh::Clear() {
@@ -37,6 +41,7 @@ void Mesh::Clear() {
     _colors.clear();
     _tangents.clear();
     for (auto& s : _subMeshes) s.clear();
+    ++_version;
 }
 
 Bounds Mesh::bounds() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,11 +26,13 @@ public:
     const std::vector<Vector4>& tangents() const { return _tangents; }
     int vertexCount() const { return static_cast<int>(_vertices.size()); }
 
-    void SetVertices(std::vector<Vector3> v) { _vertices = std::move(v); }
-    void SetNormals(std::vector<Vector3> v) { _normals = std::move(v); }
-    void SetUVs(std::vector<Vector2> v) { _uv = std::move(v); }
-    void SetColors(std::vector<Color> v) { _colors = std::move(v); }
-    void SetTangents(std::vector<Vector4> v) { _tangents = std::move(v); }
+    void SetVertices(std::vector<Vector3> v) { _vertices = std::move(v), ++_version; }
+    void SetNormals(std::vector<Vector3> v) { _normals = std::move(v), ++_version; }
+    void SetUVs(std::vector<Vector2> v) { _uv = std::move(v), ++_version; }
+    void SetColors(std::vector<Color> v) { _colors = std::move(v), ++_version; }
+    void SetTangents(std::vector<Vector4> v) { _tangents = std::move(v), ++_version; }
+    // Grows with every change, so a renderer knows when to upload the mesh again.
+    std::uint64_t version() const { return _version; }
 
     int subMeshCount() const { return static_cast<int>(_subMeshes.size()); }
     // Grows with empty index lists or drops the last ones.
@@ -54,6 +57,7 @@ private:
     std::vector<Color> _colors;
     std::vector<Vector4> _tangents;
     std::vector<std::vector<int>> _subMeshes{1};
+    std::uint64_t _version = 0;
 };
 
 }  // namespace Eng

@@ -2,6 +2,11 @@
 
 #include <png.h>
 
+#include "engine/core/Debug.h"
+#include "engine/render/RenderTexture.h"
+
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <stdexcept>
 
@@ -49,6 +54,26 @@ bool Texture2D::LoadImage(std::span<const std::uint8_t> bytes) {
     _height = h;
     _pixels = std::move(pixels);
     return true;
+}
+
+void Texture2D::ReadPixels(const Rect& source, int destX, int destY) {
+    const RenderTexture* from = RenderTexture::active();
+    if (!from) {
+        Debug::LogError("ReadPixels needs an active render target.");
+        return;
+    }
+    const int sx = static_cast<int>(std::lround(source.x)), sy = static_cast<int>(std::lround(source.y));
+    const int sw = static_cast<int>(std::lround(source.width)), sh = static_cast<int>(std::lround(source.height));
+    for (int row = 0; row < sh; ++row) {
+        const int fromY = sy + row, toY = destY + row;
+        if (fromY < 0 || fromY >= from->height() || toY < 0 || toY >= _height) continue;
+        for (int col = 0; col < sw; ++col) {
+            const int fromX = sx + col, toX = destX + col;
+            if (fromX < 0 || fromX >= from->width() || toX < 0 || toX >= _width) continue;
+            _pixels[static_cast<std::size_t>(toY) * _width + toX] =
+                from->pixels()[static_cast<std::size_t>(fromY) * from->width() + fromX];
+        }
+    }
 }
 
 std::vector<std::uint8_t> Texture2D::EncodeToPNG() const {

@@ -37,6 +37,13 @@ public:
     // Replaces size and pixels with the decoded PNG image. False, leaving the texture as it was,
     // when the bytes are not a readable PNG.
     bool LoadImage(std::span<const std::uint8_t> bytes);
+    // Copies the source rectangle of the active render target's pixels to (destX, destY), both
+    // from the lower-left corner; what falls outside either image is left out. Without an active
+    // target it logs an error and changes nothing.
+    void ReadPixels(const Rect& source, int destX, int destY);
+    // The pixels live in memory only, so there is nothing to upload.
+    void Apply() {}
+
     // The PNG file of the pixels; empty when encoding failed.
     std::vector<std::uint8_t> EncodeToPNG() const;
 

@@ -25,6 +25,7 @@ void Image::Fields(FieldVisitor& v) {
     Graphic::Fields(v);
     v.Field("sprite", sprite);
     v.Field("type", type);
+    v.Field("fillMethod", fillMethod);
     v.Field("fillAmount", fillAmount);
     v.Field("spriteSize", spriteSize);
 }
@@ -32,8 +33,12 @@ void Image::Fields(FieldVisitor& v) {
 void Text::Fields(FieldVisitor& v) {
     Graphic::Fields(v);
     v.Field("text", text);
+    v.Field("font", font);
     v.Field("fontSize", fontSize);
     v.Field("lineSpacing", lineSpacing);
+    v.Field("alignment", alignment);
+    v.Field("horizontalOverflow", horizontalOverflow);
+    v.Field("verticalOverflow", verticalOverflow);
 }
 
 void TextMesh::Fields(FieldVisitor& v) {

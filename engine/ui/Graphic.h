@@ -28,12 +28,16 @@ public:
     void Fields(FieldVisitor& v) override;
 };
 
-// A sprite (by asset key), tinted, optionally filled only in part.
+// A sprite (by asset key: the PNG file <assets>/<key>.png), tinted, optionally filled only in
+// part: a filled image shows fillAmount of itself, from the left (Horizontal), from the bottom
+// (Vertical) or clockwise from the top (Radial360).
 class Image : public Graphic, public ILayoutElement {
 public:
     enum class Type { Simple, Sliced, Tiled, Filled };
+    enum class FillMethod { Horizontal, Vertical, Radial360 };
     std::string sprite;
     Type type = Type::Simple;
+    FillMethod fillMethod = FillMethod::Radial360;
     float fillAmount = 1.0f;
     // The sprite's size, for layout (the core loads no image data).
     Vector2 spriteSize;
@@ -44,14 +48,27 @@ public:
     void Fields(FieldVisitor& v) override;
 };
 ENG_ENUM_NAMES(Image::Type, Simple, Sliced, Tiled, Filled)
+ENG_ENUM_NAMES(Image::FillMethod, Horizontal, Vertical, Radial360)
 
-// A UI text. Without font data the preferred size is an estimate: half the font size per
-// character of the longest line, and the font size per line.
+// Wrap breaks lines at the rectangle's width; Overflow lets them run on.
+enum class HorizontalWrapMode { Wrap, Overflow };
+ENG_ENUM_NAMES(HorizontalWrapMode, Wrap, Overflow)
+// Truncate leaves out lines that do not fit the rectangle's height entirely.
+enum class VerticalWrapMode { Truncate, Overflow };
+ENG_ENUM_NAMES(VerticalWrapMode, Truncate, Overflow)
+
+// A UI text. `font` names a TrueType font of the system's DejaVu family ("DejaVuSans-Bold");
+// empty is the default font. Without font data the preferred size is an estimate: half the font
+// size per character of the longest line, and the font size per line.
 class Text : public Graphic, public ILayoutElement {
 public:
     std::string text;
+    std::string font;
     int fontSize = 14;
     float lineSpacing = 1.0f;
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
+    VerticalWrapMode verticalOverflow = VerticalWrapMode::Truncate;
 
     float preferredWidth() const override;
     float preferredHeight() const override;

@@ -1,0 +1,86 @@
+#include "engine/gui/ImmediateGui.h"
+
+#include <imgui.h>
+
+#include "engine/camera/Screen.h"
+#include "engine/time/Time.h"
+
+namespace Eng {
+namespace {
+
+// After input (-100), before the UI and the behaviours' updates.
+constexpr int kGuiOrder = -90;
+
+ImGuiContext*& TheContext() {
+    static ImGuiContext* context = nullptr;
+    return context;
+}
+
+}  // namespace
+
+ImmediateGui& ImmediateGui::Instance() {
+    static ImmediateGui gui;
+    return gui;
+}
+
+ImGuiContext* ImmediateGui::Context() {
+    if (!TheContext()) {
+        IMGUI_CHECKVERSION();
+        TheContext() = ImGui::CreateContext();
+        ImGuiIO& io = ImGui::GetIO();
+        io.IniFilename = nullptr;
+        io.LogFilename = nullptr;
+    }
+    ImGui::SetCurrentContext(TheContext());
+    return TheContext();
+}
+
+void ImmediateGui::Reset() {
+    ImmediateGui& gui = Instance();
+    if (gui._frameOpen) ImGui::EndFrame();
+    gui._frameOpen = false;
+    if (TheContext()) ImGui::DestroyContext(TheContext());
+    TheContext() = nullptr;
+}
+
+void ImmediateGui::BeforeUpdate() {
+    Context();
+    ImGuiIO& io = ImGui::GetIO();
+    // A platform backend (the desktop window) sets the display and the time step itself.
+    if (!io.BackendPlatformUserData) {
+        io.DisplaySize = ImVec2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+        const float dt = Time::unscaledDeltaTime();
+        io.DeltaTime = dt > 0.0f ? dt : 1.0f / 60.0f;
+    }
+    if (!io.Fonts->IsBuilt()) {
+        unsigned char* pixels = nullptr;
+        int width = 0, height = 0;
+        io.Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);  // adds the default font and builds
+    }
+    if (_frameOpen) ImGui::EndFrame();
+    ImGui::NewFrame();
+    _frameOpen = true;
+}
+
+void ImmediateGui::EndOfFrame() {
+    if (!_frameOpen) return;
+    ImGui::Render();
+    _frameOpen = false;
+}
+
+// A frame an engine left open when it went is closed, unseen.
+EngineSystem& ImmediateGui::ForNewEngine() {
+    ImmediateGui& gui = Instance();
+    if (gui._frameOpen && TheContext()) {
+        ImGui::SetCurrentContext(TheContext());
+        ImGui::EndFrame();
+    }
+    gui._frameOpen = false;
+    return gui;
+}
+
+namespace {
+const bool registered = (Engine::AddSystemToEveryEngine(&ImmediateGui::ForNewEngine, kGuiOrder), true);
+}  // namespace
+
+}  // namespace Eng

@@ -1,0 +1,23 @@
+#pragma once
+
+namespace Eng {
+
+class Camera;
+
+// Draws cameras. The desktop front end plugs its renderer in; headless runs have none.
+class IRenderBackend {
+public:
+    virtual ~IRenderBackend() = default;
+    // Renders the camera's view into its target texture, or into the window without one.
+    virtual void Render(Camera& camera) = 0;
+};
+
+// Where camera renders go. Without a backend a render leaves its target as it was.
+class Graphics {
+public:
+    static IRenderBackend* backend();
+    // The backend removes itself (null) before it dies.
+    static void SetBackend(IRenderBackend* backend);
+};
+
+}  // namespace Eng
