@@ -4,7 +4,14 @@
 #include <fstream>
 #include <vector>
 
+#include "engine/camera/Camera.h"
+#include "engine/camera/Screen.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/render/Texture2D.h"
 #include "signals_toolkit/utils/MeshExtensions.h"
 #include "signals_toolkit/utils/TextureSpriteUtils.h"
@@ -103,6 +110,77 @@ TEST(MeshExtensionsTest, ClonesCopyTheChannelsAndKeepOrMergeSubMeshes) {
     EXPECT_EQ(merged->colors(), std::vector<Eng::Color>(4, Eng::Color::red));
     EXPECT_TRUE(mesh.colors().empty());  // the clone has its own channels
     EXPECT_THROW(mesh.SetTriangles({0, 1, 9}, 0), std::invalid_argument);
+}
+
+// Paints each render's target in the next colour of its list and notes the target.
+struct PaintingBackend : Eng::IRenderBackend {
+    std::vector<Color32> colours{{0, 200, 0, 255}, {0, 0, 200, 255}};
+    std::vector<Eng::RenderTexture*> targets;
+    void Render(Eng::Camera& camera) override {
+        targets.push_back(camera.targetTexture.get());
+        if (!camera.targetTexture) return;
+        const Color32 c = colours[(targets.size() - 1) % colours.size()];
+        for (Color32& p : camera.targetTexture->pixelsForWriting()) p = c;
+    }
+};
+
+class TextureSpriteUtilsSaveTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Eng::Graphics::SetBackend(&backend);
+        camera = Eng::SceneObject::Create("Camera")->AddComponent<Eng::Camera>();
+    }
+    void TearDown() override {
+        Eng::Graphics::SetBackend(nullptr);
+        Eng::RenderTexture::SetActive(nullptr);
+        Eng::Screen::Reset();
+    }
+    Eng::Engine engine;
+    PaintingBackend backend;
+    Eng::Camera* camera = nullptr;
+    TestSupport::TempDir dir;
+};
+
+TEST_F(TextureSpriteUtilsSaveTest, TheCameraIsRenderedIntoAFileThenBackIntoItsTarget) {
+    auto target = std::make_shared<Eng::RenderTexture>(8, 4, 16);
+    const auto path = dir.path() / "shot.png";
+    Write(path, kPng, 3);  // replaced
+    ASSERT_TRUE(TextureSpriteUtils::Save(*camera, target, path.string()));
+
+    const auto saved = TextureSpriteUtils::LoadTexturePNG(path.string());
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->width(), 8);
+    EXPECT_EQ(saved->height(), 4);
+    EXPECT_EQ(saved->GetPixel32(7, 3), (Color32{0, 200, 0, 255}));  // the first render, into the temporary target
+    ASSERT_EQ(backend.targets.size(), 2u);
+    EXPECT_NE(backend.targets[0], target.get());
+    EXPECT_EQ(backend.targets[1], target.get());
+    EXPECT_EQ(target->pixels()[0], (Color32{0, 0, 200, 255}));  // rendered once more
+    EXPECT_EQ(camera->targetTexture, target);
+    EXPECT_EQ(Eng::RenderTexture::active(), target.get());
+}
+
+TEST_F(TextureSpriteUtilsSaveTest, WithoutATargetTheScreenSizeIsTakenAndTheScreenRenderedAgain) {
+    Eng::Screen::SetSize(6, 10);
+    const auto path = dir.path() / "screen.png";
+    ASSERT_TRUE(TextureSpriteUtils::Save(*camera, nullptr, path.string()));
+    const auto saved = TextureSpriteUtils::LoadTexturePNG(path.string());
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->width(), 6);
+    EXPECT_EQ(saved->height(), 10);
+    EXPECT_EQ(backend.targets.back(), nullptr);
+    EXPECT_EQ(camera->targetTexture, nullptr);
+    EXPECT_EQ(Eng::RenderTexture::active(), nullptr);
+}
+
+TEST_F(TextureSpriteUtilsSaveTest, AFileThatCannotBeWrittenIsLoggedAndReported) {
+    Write(dir.path() / "file", kPng, 3);
+    Eng::LogCapture log;
+    const auto path = (dir.path() / "file" / "shot.png").string();  // a file stands where a folder should
+    EXPECT_FALSE(TextureSpriteUtils::Save(*camera, nullptr, path));
+    ASSERT_EQ(log.Messages(Eng::LogType::Error).size(), 1u);
+    EXPECT_EQ(log.Messages(Eng::LogType::Error)[0].rfind("Could not save \"" + path + "\": ", 0), 0u);
+    EXPECT_EQ(backend.targets.size(), 2u) << "the camera is still pointed back and rendered";
 }
 
 }  // namespace
