@@ -6,11 +6,15 @@
 #include "engine/camera/Screen.h"
 #include "engine/core/Debug.h"
 #include "engine/time/Time.h"
+#include "engine/ui/UISystem.h"
 #include "game_content/startup/GameStartup.h"
 #include "signals_toolkit/utils/TextureSpriteUtils.h"
 
 std::optional<int> RunInWindow(GameCore::GameScene::GameStartup& game, const WindowRunOptions& options,
                                std::string& why) {
+    // The loading scene stands after a few frames; its canvases give the window its aspect. No
+    // time passes in them.
+    for (int i = 0; i < 10 && Eng::UISystem::Instance().canvases().empty(); ++i) game.engine().Step(0.0);
     Desktop::FrontEnd::Options front;
     const Eng::Vector2 screen(static_cast<float>(Eng::Screen::width()), static_cast<float>(Eng::Screen::height()));
     front.window.referenceResolution = Desktop::FrontEnd::ReferenceResolution(screen);

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 #include "engine/camera/Screen.h"
 
@@ -13,8 +15,8 @@ namespace Desktop {
 void Window::FitPortrait(const Eng::Vector2& reference, int desktopWidth, int desktopHeight, int& width,
                          int& height) {
     const float aspect = reference.y > 0.0f ? reference.x / reference.y : 9.0f / 16.0f;
-    // Most of the desktop's height, never wider than most of its width, never larger than the reference.
-    float h = std::min(desktopHeight * 0.85f, reference.y > 0.0f ? reference.y : 1920.0f);
+    // Most of the desktop's height, never wider than most of its width.
+    float h = desktopHeight * 0.85f;
     float w = h * aspect;
     if (w > desktopWidth * 0.9f) {
         w = desktopWidth * 0.9f;
@@ -25,8 +27,21 @@ void Window::FitPortrait(const Eng::Vector2& reference, int desktopWidth, int de
 }
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& why) {
+    // SDL would fall back on drawing off-screen; a player without a display wants to hear so.
+    const char* requested = std::getenv("SDL_VIDEODRIVER");
+    const bool chosen = requested && *requested;
+    if (!chosen && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+        why = "No display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+        return nullptr;
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         why = std::string("No display (") + SDL_GetError() + ")";
+        return nullptr;
+    }
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (!chosen && (driver == "offscreen" || driver == "dummy")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        why = "No display (SDL found none it can show a window on)";
         return nullptr;
     }
     int width = options.width, height = options.height;
