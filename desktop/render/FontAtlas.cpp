@@ -13,6 +13,8 @@ namespace {
 constexpr std::array<int, 14> kExtra = {0x2013, 0x2014, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
                                         0x2026, 0x20AC, 0x2122, 0x2190, 0x2192, 0x2191, 0x2193};
 
+constexpr int kWhiteRows = 3;
+
 Glyph FromPacked(const stbtt_packedchar& p, int width, int height) {
     Glyph g;
     g.x0 = p.xoff, g.x1 = p.xoff2;
@@ -52,12 +54,13 @@ bool FontAtlas::Build(const std::vector<unsigned char>& ttf, float pixelSize) {
         if (_height < side) _height = side;
         _bitmap.assign(static_cast<std::size_t>(_width) * _height, 0);
         stbtt_pack_context pack;
-        if (!stbtt_PackBegin(&pack, _bitmap.data(), _width, _height, 0, 1, nullptr)) return false;
+        if (!stbtt_PackBegin(&pack, _bitmap.data(), _width, _height - kWhiteRows, _width, 1, nullptr)) return false;
         const bool packed = stbtt_PackFontRanges(&pack, ttf.data(), 0, ranges, 3) != 0;
         stbtt_PackEnd(&pack);
         if (packed) break;
         if (_height >= 8192) return false;
     }
+    std::fill(_bitmap.end() - static_cast<std::ptrdiff_t>(kWhiteRows) * _width, _bitmap.end(), 255);
 
     _latin.assign(256, Glyph{});
     for (int i = 0; i < 95; ++i) _latin[32 + i] = FromPacked(ascii[i], _width, _height);

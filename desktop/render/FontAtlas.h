@@ -16,6 +16,7 @@ struct Glyph {
 
 // A TrueType font rasterised at one size (an em of `pixelSize` pixels) into a one-channel
 // bitmap: printable ASCII, Latin-1 and the usual typographic marks. Other characters show as '?'.
+// The last rows of the bitmap are fully covered (see whiteU).
 class FontAtlas {
 public:
     // False when the font data cannot be read.
@@ -30,6 +31,10 @@ public:
     // Rows from the top, width x height bytes of coverage.
     const std::vector<unsigned char>& bitmap() const { return _bitmap; }
     const Glyph& Find(std::uint32_t codepoint) const;
+    // A point inside a fully covered block below the glyphs, so that plain shapes can be drawn
+    // with the atlas too, in the same batch as text.
+    float whiteU() const { return 1.5f / _width; }
+    float whiteV() const { return (_height - 1.5f) / _height; }
 
 private:
     float _pixelSize = 0;

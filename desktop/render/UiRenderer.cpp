@@ -214,12 +214,16 @@ void UiRenderer::AddTriangle(GLuint texture, const Eng::Vector2 p[3], const Eng:
 }
 
 void UiRenderer::AddImage(const Eng::Image& image, const Quad& quad, float alpha, const float clip[4]) {
-    const GLuint texture = _textures.Sprite(image.sprite).id;
+    GLuint texture = _textures.Sprite(image.sprite).id;
+    // A plain image in the middle of text is drawn with the text's atlas rather than break its batch.
+    const bool plain = texture == _textures.white().id;
+    if (plain && !_batches.empty() && _batches.back().texture == _fontTexture) texture = _fontTexture;
+    const bool viaFont = plain && texture == _fontTexture;
     const std::uint32_t rgba = Pack(image.color, alpha);
     // Corners of the part shown, in the image's own 0..1 square.
     auto square = [&](Eng::Vector2 a, Eng::Vector2 b, Eng::Vector2 c) {
         const Eng::Vector2 p[3] = {quad.At(a.x, a.y), quad.At(b.x, b.y), quad.At(c.x, c.y)};
-        const Eng::Vector2 uv[3] = {a, b, c};
+        const Eng::Vector2 uv[3] = {viaFont ? _fontWhite : a, viaFont ? _fontWhite : b, viaFont ? _fontWhite : c};
         AddTriangle(texture, p, uv, rgba, clip);
     };
     float fill = 1.0f;
@@ -263,6 +267,8 @@ void UiRenderer::AddText(const Eng::Text& text, const Quad& quad, float alpha, c
     style.verticalOverflow = text.verticalOverflow;
     const FontLibrary::Baked font = _fonts.Get(text.font, style.pixelSize);
     if (!font.texture) return;
+    _fontTexture = font.texture;
+    _fontWhite = Eng::Vector2(font.atlas->whiteU(), font.atlas->whiteV());
     _layout.Lay(*font.atlas, text.text, style, widthPx, heightPx, _glyphs);
     const Eng::Vector2 ex = right / widthPx, ey = up / heightPx;
     const std::uint32_t rgba = Pack(text.color, alpha);

@@ -80,6 +80,9 @@ private:
     GLint _projectionLocation = -1;
     std::size_t _vboCapacity = 0;
     Projection _projection;
+    // The last font atlas text was drawn with: plain images join its batch through its white block.
+    GLuint _fontTexture = 0;
+    Eng::Vector2 _fontWhite;
     std::vector<Eng::Canvas*> _canvases;
     std::vector<Vertex> _vertices;
     std::vector<Batch> _batches;

@@ -46,9 +46,12 @@ void ImmediateGui::Reset() {
 void ImmediateGui::BeforeUpdate() {
     Context();
     ImGuiIO& io = ImGui::GetIO();
-    // A platform backend (the desktop window) sets the display and the time step itself.
-    if (!io.BackendPlatformUserData) {
+    // A platform backend (the desktop window) sets the display and the time step itself, when
+    // its frame was begun; what is left unset comes from the engine, as headless.
+    const bool backend = io.BackendPlatformUserData != nullptr;
+    if (!backend || io.DisplaySize.x < 0.0f || io.DisplaySize.y < 0.0f)
         io.DisplaySize = ImVec2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+    if (!backend || io.DeltaTime <= 0.0f) {
         const float dt = Time::unscaledDeltaTime();
         io.DeltaTime = dt > 0.0f ? dt : 1.0f / 60.0f;
     }

@@ -98,6 +98,24 @@ TEST_F(UiRendererTest, TextDrawsInItsColourInsideItsRectangleByItsAlignment) {
     }
 }
 
+TEST_F(UiRendererTest, PlainImagesBetweenTextsShareTheTextsDrawCall) {
+    // Rows of an icon and a label: icon, label, icon, label, icon, label.
+    for (int row = 0; row < 3; ++row) {
+        ImageOn(Element(canvas, {120, 100 - row * 80.0f}, {60, 30}), {1, 0, 1, 1});
+        auto* label = Element(canvas, {-100, 100 - row * 80.0f}, {200, 40})->sceneObject()->AddComponent<Eng::Text>();
+        label->text = "Cell";
+        label->fontSize = 24;
+    }
+    Frame();
+    const Eng::Texture2D picture = Picture();
+    EXPECT_EQ(front->renderer().stats().drawCalls, 2) << "the first icon alone, then the labels and the other icons";
+    // Every icon whole and in its own colour.
+    EXPECT_EQ(Count(picture, 0, 0, kWidth, kHeight, Near({255, 0, 255, 255}, 2)), 3 * 60 * 30);
+    ExpectWithinAPixel(BoundsOf(picture, Near({255, 0, 255, 255}, 2)),
+                       Eng::Rect::MinMaxRect(Pixels({120, 0}, {60, 30}).xMin(), Pixels({120, -60}, {60, 30}).yMin(),
+                                             Pixels({120, 0}, {60, 30}).xMax(), Pixels({120, 100}, {60, 30}).yMax()));
+}
+
 TEST_F(UiRendererTest, ImagesShowTheirFilledPartAndTheirGroupsAlpha) {
     struct Case {
         const char* name;
