@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 BUILD ?= build
 SAN_BUILD ?= build-sanitize
-RUN_ARGS ?= --headless --seconds 5
+RUN_ARGS ?=
 
 .PHONY: deps configure build run test test-sanitize bench clean
 
@@ -29,9 +29,12 @@ test-sanitize: deps
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 		ctest --test-dir $(SAN_BUILD) --output-on-failure -j $(JOBS)
 
-# Every benchmark program; each compares its variants within one run.
+# Every benchmark program; each compares its variants within one run. The window frame benchmark
+# runs on its own virtual display, so it measures Mesa's software rasteriser everywhere.
 bench: build
-	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b --benchmark_counters_tabular=true || exit 1; done
+	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; \
+		case $$b in *bench_desktop) run=scripts/with-xvfb.sh;; *) run=;; esac; \
+		$$run $$b --benchmark_counters_tabular=true || exit 1; done
 
 clean:
 	rm -rf $(BUILD) $(SAN_BUILD)

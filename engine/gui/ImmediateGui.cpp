@@ -44,7 +44,9 @@ void ImmediateGui::Reset() {
 }
 
 void ImmediateGui::BeforeUpdate() {
-    Context();
+    // Frames cost nothing until someone asked for the GUI.
+    if (!TheContext()) return;
+    ImGui::SetCurrentContext(TheContext());
     ImGuiIO& io = ImGui::GetIO();
     // A platform backend (the desktop window) sets the display and the time step itself, when
     // its frame was begun; what is left unset comes from the engine, as headless.

@@ -6,15 +6,16 @@ struct ImGuiContext;
 
 namespace Eng {
 
-// The immediate-mode GUI (Dear ImGui) that cheat panels and debug displays draw with: game code
-// calls ImGui functions during the frame's updates. Every engine frame opens a GUI frame after
-// input is read and closes it at the end of the frame, so the last frame's draw data waits for the
-// front end to draw it (ImGui::GetDrawData()). Without a front end the GUI runs headless: its
-// display is the Screen and its time step the frame's, so tests can draw and inspect it.
+// The immediate-mode GUI (Dear ImGui) that cheat panels and debug displays draw with: whoever
+// draws asks for the Context once, and from the next engine frame on, every frame opens a GUI frame
+// after input is read, in which game code calls ImGui functions during its updates, and closes it
+// at the end of the frame, so the last frame's draw data waits for the front end to draw it
+// (ImGui::GetDrawData()). Without a front end the GUI runs headless: its display is the Screen and
+// its time step the frame's, so tests can draw and inspect it.
 class ImmediateGui final : public EngineSystem {
 public:
     static ImmediateGui& Instance();
-    // The process's context, made on first use (no settings file is written).
+    // The process's context, made on first use (no settings file is written), and current.
     static ImGuiContext* Context();
     // Ends the context; the front end shuts its GUI backends down first.
     static void Reset();

@@ -27,6 +27,7 @@ struct Panel : Behaviour {
 
 TEST(ImmediateGuiTest, GameCodeDrawsDuringTheFrameAndTheFrameLeavesItsDrawData) {
     Screen::SetSize(640, 480);
+    ImmediateGui::Context();
     Engine engine;
     auto* panel = SceneObject::Create("Panel")->AddComponent<Panel>();
     engine.Step(1.0 / 60.0);  // a new window measures itself unseen in its first frame
@@ -43,6 +44,7 @@ TEST(ImmediateGuiTest, GameCodeDrawsDuringTheFrameAndTheFrameLeavesItsDrawData) 
 }
 
 TEST(ImmediateGuiTest, AFrameWithoutDrawingLeavesNothingToDraw) {
+    ImmediateGui::Context();
     Engine engine;
     engine.Step(1.0 / 60.0);
     engine.Step(1.0 / 60.0);
