@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -19,21 +18,11 @@ extern char** environ;
 
 namespace {
 
-struct Outcome {
-    int status;
-    std::string output;  // stdout and stderr
-};
+using Outcome = TestSupport::CommandOutcome;
 
+// `environment` goes before the command ("env -u DISPLAY").
 Outcome Precinct(const std::string& arguments, const std::string& environment = "") {
-    const std::string command = environment + " " + PRECINCT_APP_PATH + " " + arguments + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    Outcome run{-1, {}};
-    if (!pipe) return run;
-    char buffer[4096];
-    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) run.output.append(buffer, n);
-    const int raw = pclose(pipe);
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return run;
+    return TestSupport::RunCommand(environment + " " + PRECINCT_APP_PATH + " " + arguments);
 }
 
 TEST(WindowCommandLineTest, AScreenshotAfterTheSecondsIsTheWindowsLastFrame) {

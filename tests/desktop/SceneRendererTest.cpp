@@ -58,13 +58,6 @@ protected:
         return Eng::Rect::MinMaxRect(x0, y0, x1, y1);
     }
 
-    static void ExpectWithinAPixel(const Eng::Rect& actual, const Eng::Rect& expected) {
-        EXPECT_NEAR(actual.xMin(), expected.xMin(), 1.0f);
-        EXPECT_NEAR(actual.xMax(), expected.xMax(), 1.0f);
-        EXPECT_NEAR(actual.yMin(), expected.yMin(), 1.0f);
-        EXPECT_NEAR(actual.yMax(), expected.yMax(), 1.0f);
-    }
-
     Eng::Camera* camera = nullptr;
 };
 
@@ -131,6 +124,20 @@ TEST_F(SceneRendererTest, ColoursComeFromPropertyBlocksBeforeTheSharedMaterial) 
     };
     EXPECT_GT(at(-2).b, 2 * at(-2).g);  // the material's blue
     EXPECT_GT(at(2).g, 2 * at(2).b);    // the block's green
+}
+
+TEST_F(SceneRendererTest, NearerBoxesHideFartherOnesWhateverTheOrderTheyWereMade) {
+    for (const bool nearFirst : {true, false}) {
+        SCOPED_TRACE(nearFirst ? "near made first" : "far made first");
+        Eng::Renderer* boxes[2];
+        boxes[nearFirst ? 0 : 1] = Box({0, 0, -2}, {1, 1, 1}, MaterialOf({0.1f, 0.9f, 0.1f, 1}));
+        boxes[nearFirst ? 1 : 0] = Box({0.5f, 0, 4}, {3, 3, 1}, MaterialOf({0.9f, 0.1f, 0.1f, 1}));
+        const Eng::Texture2D image = Render(*camera);
+        const Eng::Vector3 centre = camera->WorldToScreenPoint({0, 0, -2});
+        const Eng::Color32 p = image.GetPixel32(static_cast<int>(centre.x), static_cast<int>(centre.y));
+        EXPECT_GT(p.g, 2 * p.r) << "the far box shows through the near one";
+        for (Eng::Renderer* r : boxes) Eng::Object::DestroyImmediate(r->sceneObject());
+    }
 }
 
 TEST_F(SceneRendererTest, AMeshFilterReplacesTheLocalBox) {

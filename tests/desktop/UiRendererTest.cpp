@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "engine/camera/Screen.h"
+#include "engine/core/Debug.h"
 #include "engine/data/Assets.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
@@ -52,13 +53,6 @@ protected:
         return Eng::Rect(kWidth / 2 + centre.x - size.x / 2, kHeight / 2 + centre.y - size.y / 2, size.x, size.y);
     }
 
-    static void ExpectWithinAPixel(const Eng::Rect& actual, const Eng::Rect& expected) {
-        EXPECT_NEAR(actual.xMin(), expected.xMin(), 1.0f);
-        EXPECT_NEAR(actual.xMax(), expected.xMax(), 1.0f);
-        EXPECT_NEAR(actual.yMin(), expected.yMin(), 1.0f);
-        EXPECT_NEAR(actual.yMax(), expected.yMax(), 1.0f);
-    }
-
     Eng::RectTransform* canvas = nullptr;
 };
 
@@ -96,6 +90,13 @@ TEST_F(UiRendererTest, TextDrawsInItsColourInsideItsRectangleByItsAlignment) {
         EXPECT_GT(ink.height, 20.0f);
         EXPECT_LT(ink.height, 60.0f);
     }
+    // A font the system does not have is warned about once and drawn in the default font.
+    Eng::LogCapture log;
+    text->font = "NoSuchFont";
+    Frame(2);
+    EXPECT_GT(Count(Picture(), 0, 0, kWidth, kHeight, Green()), 300);
+    ASSERT_EQ(log.Messages(Eng::LogType::Warning).size(), 1u);
+    EXPECT_EQ(log.Messages(Eng::LogType::Warning)[0].rfind("Font \"NoSuchFont\" cannot be read from ", 0), 0u);
 }
 
 TEST_F(UiRendererTest, PlainImagesBetweenTextsShareTheTextsDrawCall) {

@@ -47,6 +47,13 @@ Eng::Color32 ToColor32(const Eng::Color& c) {
     return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
 }
 
+void ExpectWithinAPixel(const Eng::Rect& actual, const Eng::Rect& expected) {
+    EXPECT_NEAR(actual.xMin(), expected.xMin(), 1.0f);
+    EXPECT_NEAR(actual.xMax(), expected.xMax(), 1.0f);
+    EXPECT_NEAR(actual.yMin(), expected.yMin(), 1.0f);
+    EXPECT_NEAR(actual.yMax(), expected.yMax(), 1.0f);
+}
+
 void WindowTest::SetUp() {
     Eng::Input::Reset();
     Eng::Screen::Reset();

@@ -22,6 +22,8 @@ Eng::Rect BoundsOf(const Eng::Texture2D& image, const PixelTest& test);
 PixelTest Near(const Eng::Color32& colour, int tolerance = 3);
 PixelTest Not(const PixelTest& test);
 Eng::Color32 ToColor32(const Eng::Color& c);
+// Each edge of `actual` within a pixel of the same edge of `expected`.
+void ExpectWithinAPixel(const Eng::Rect& actual, const Eng::Rect& expected);
 
 // A fresh engine and a window of a fixed size, with the engine's Screen matching it.
 class WindowTest : public ::testing::Test {

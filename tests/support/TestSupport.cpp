@@ -2,6 +2,9 @@
 
 #include "engine/core/ProcessState.h"
 
+#include <sys/wait.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <random>
 #include <string>
@@ -31,6 +34,17 @@ void Remove(const std::filesystem::path& path) {
 std::filesystem::path AssetsRoot() {
     if (const char* env = std::getenv("PRECINCT_ASSETS")) return env;
     return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "assets";
+}
+
+CommandOutcome RunCommand(const std::string& command) {
+    CommandOutcome run{-1, {}};
+    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+    if (!pipe) return run;
+    char buffer[4096];
+    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) run.output.append(buffer, n);
+    const int raw = pclose(pipe);
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return run;
 }
 
 TempDir::TempDir() {

@@ -1,11 +1,20 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 namespace TestSupport {
 
 // The repository's assets folder (CTest passes it in PRECINCT_ASSETS).
 std::filesystem::path AssetsRoot();
+
+// What a shell command printed (stdout and stderr together) and its exit status (-1 when it did
+// not exit by itself).
+struct CommandOutcome {
+    int status;
+    std::string output;
+};
+CommandOutcome RunCommand(const std::string& command);
 
 // A fresh empty folder. It is removed when the object dies, or, while a test runs, once the test
 // has ended and the process state has been reset: services bound in the root container (a save

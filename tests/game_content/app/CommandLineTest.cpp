@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -11,21 +8,10 @@
 
 namespace {
 
-struct Outcome {
-    int status;
-    std::string output;  // stdout and stderr
-};
+using Outcome = TestSupport::CommandOutcome;
 
 Outcome Precinct(const std::string& arguments) {
-    const std::string command = std::string(PRECINCT_APP_PATH) + " " + arguments + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    Outcome run{-1, {}};
-    if (!pipe) return run;
-    char buffer[4096];
-    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) run.output.append(buffer, n);
-    const int raw = pclose(pipe);
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return run;
+    return TestSupport::RunCommand(std::string(PRECINCT_APP_PATH) + " " + arguments);
 }
 
 TEST(CommandLineTest, BadInputGetsTheUsageAndStatusTwo) {
