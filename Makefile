@@ -19,6 +19,7 @@ run: build
 	./$(BUILD)/app/precinct $(RUN_ARGS)
 
 test: build
+	@command -v Xvfb >/dev/null 2>&1 || echo "Xvfb is not installed: the window tests are skipped."
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 # The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
@@ -27,6 +28,7 @@ test-sanitize: deps
 		-DPRECINCT_SANITIZE=ON -DPRECINCT_BENCH=OFF >/dev/null
 	@cmake --build $(SAN_BUILD) -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+		LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan-suppressions.txt \
 		ctest --test-dir $(SAN_BUILD) --output-on-failure -j $(JOBS)
 
 # Every benchmark program; each compares its variants within one run. The window frame benchmark

@@ -86,7 +86,11 @@ Window::~Window() {
     if (_context) SDL_GL_DeleteContext(_context);
     if (_window) {
         SDL_DestroyWindow(_window);
+#if !defined(__SANITIZE_ADDRESS__)
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+#endif
+        // Under the leak checker the display stays open to the end of the process, so that what
+        // the GL driver keeps is still named by its library when the check runs.
     }
 }
 
