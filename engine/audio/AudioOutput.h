@@ -24,6 +24,7 @@ public:
 };
 
 // Where audio sources send their plays.
+// The front end plugs its own in for as long as it lives, so there is nothing to reset.
 class AudioOutput {
 public:
     static IAudioOutput* current();

@@ -3,6 +3,7 @@
 #include <imgui.h>
 
 #include "engine/camera/Screen.h"
+#include "engine/core/ProcessState.h"
 #include "engine/time/Time.h"
 
 namespace Eng {
@@ -37,11 +38,17 @@ ImGuiContext* ImmediateGui::Context() {
 
 void ImmediateGui::Reset() {
     ImmediateGui& gui = Instance();
+    if (!TheContext()) return;
+    ImGui::SetCurrentContext(TheContext());
     if (gui._frameOpen) ImGui::EndFrame();
     gui._frameOpen = false;
-    if (TheContext()) ImGui::DestroyContext(TheContext());
+    // A context the window's GUI backends hold lives on with them; they end with the window.
+    if (ImGui::GetIO().BackendPlatformUserData || ImGui::GetIO().BackendRendererUserData) return;
+    ImGui::DestroyContext(TheContext());
     TheContext() = nullptr;
 }
+
+ENG_REGISTER_PROCESS_RESET(Platform, &ImmediateGui::Reset);
 
 void ImmediateGui::BeforeUpdate() {
     // Frames cost nothing until someone asked for the GUI.

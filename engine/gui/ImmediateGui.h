@@ -17,7 +17,7 @@ public:
     static ImmediateGui& Instance();
     // The process's context, made on first use (no settings file is written), and current.
     static ImGuiContext* Context();
-    // Ends the context; the front end shuts its GUI backends down first.
+    // Ends the context (part of the process reset), unless the window's GUI backends hold it.
     static void Reset();
 
     // Whether ImGui calls are allowed now (between the frame's input and its end).

@@ -13,6 +13,7 @@ public:
 };
 
 // Where camera renders go. Without a backend a render leaves its target as it was.
+// The front end plugs its own in for as long as it lives, so there is nothing to reset.
 class Graphics {
 public:
     static IRenderBackend* backend();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/ProcessState.h"
+
 namespace Eng {
 namespace {
 RenderTexture*& Active() {
@@ -18,6 +20,8 @@ RenderTexture::RenderTexture(int width, int height, int depth, RenderTextureForm
 RenderTexture::~RenderTexture() {
     if (Active() == this) Active() = nullptr;
 }
+
+ENG_REGISTER_PROCESS_RESET(Platform, [] { Active() = nullptr; });
 
 RenderTexture* RenderTexture::active() { return Active(); }
 void RenderTexture::SetActive(RenderTexture* target) { Active() = target; }

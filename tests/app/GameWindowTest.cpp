@@ -11,7 +11,6 @@
 #include "engine/camera/Screen.h"
 #include "engine/core/Debug.h"
 #include "engine/di/Context.h"
-#include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -34,8 +33,6 @@ using OrvikCore::Game::LevelManager;
 class GameWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Eng::Input::Reset();
-        Eng::Screen::Reset();
         GameCore::GameScene::StartupOptions options;
         options.dataFolder = data.path();
         game = std::make_unique<GameStartup>(options);
@@ -49,10 +46,9 @@ protected:
         ASSERT_TRUE(front) << why;
     }
     void TearDown() override {
+        // The window before the game: the game's end resets the process, the GUI context too.
         front.reset();
         game.reset();
-        Eng::Input::Reset();
-        Eng::Screen::Reset();
     }
 
     bool Frame() {

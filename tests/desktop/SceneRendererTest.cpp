@@ -191,7 +191,6 @@ TEST_F(SceneRendererTest, SpritesShowTheirPictureAndRunningEffectsABillboard) {
     effect->Stop();
     effect->Clear();
     EXPECT_EQ(Count(Render(*camera), 0, 0, kWidth, kHeight, Near({26, 242, 242, 255}, 40)), 0);
-    Eng::Assets::SetRoot({});
 }
 
 }  // namespace

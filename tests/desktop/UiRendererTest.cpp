@@ -178,7 +178,6 @@ TEST_F(UiRendererTest, AnImageShowsItsSpritesPixelsTinted) {
     const Eng::Rect area = Pixels({0, 0}, {200, 100});
     EXPECT_TRUE(Near({255, 0, 0, 255})(shown.GetPixel32(static_cast<int>(area.x) + 10, static_cast<int>(area.center().y))));
     EXPECT_TRUE(Near({255, 255, 0, 255})(shown.GetPixel32(static_cast<int>(area.xMax()) - 10, static_cast<int>(area.center().y))));
-    Eng::Assets::SetRoot({});
 }
 
 TEST_F(UiRendererTest, AScrollViewClipsItsContentToItsViewport) {

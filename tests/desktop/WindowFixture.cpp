@@ -55,8 +55,6 @@ void ExpectWithinAPixel(const Eng::Rect& actual, const Eng::Rect& expected) {
 }
 
 void WindowTest::SetUp() {
-    Eng::Input::Reset();
-    Eng::Screen::Reset();
     engine = std::make_unique<Eng::Engine>();
     Desktop::FrontEnd::Options options;
     options.window.width = kWidth;
@@ -77,8 +75,6 @@ void WindowTest::SetUp() {
 void WindowTest::TearDown() {
     front.reset();
     engine.reset();
-    Eng::Input::Reset();
-    Eng::Screen::Reset();
 }
 
 void WindowTest::Frame(int count) {

@@ -1,6 +1,7 @@
 #include "engine/core/ProcessState.h"
 
 #include <gtest/gtest.h>
+#include <imgui.h>
 
 #include <stdexcept>
 #include <string>
@@ -12,6 +13,8 @@
 #include "engine/core/Engine.h"
 #include "engine/data/Assets.h"
 #include "engine/di/Context.h"
+#include "engine/gui/ImmediateGui.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/input/Input.h"
 #include "engine/services/AppInfo.h"
 #include "engine/services/Dravokit.h"
@@ -33,7 +36,11 @@ TEST(ProcessState, OneResetBringsEveryPieceOfTheEnginesStateBack) {
     const std::string version = Eng::AppInfo::Version();
     const std::filesystem::path root = Eng::Assets::Root();
     float tweened = 0.0f;
+    Eng::RenderTexture target(2, 2);
     TestSupport::ExpectEachResetBack({
+        {"active render target", [&] { Eng::RenderTexture::SetActive(&target); },
+         [] { return Eng::RenderTexture::active() == nullptr; }},
+        {"GUI context", [] { Eng::ImmediateGui::Context(); }, [] { return ImGui::GetCurrentContext() == nullptr; }},
         {"screen", [] { Eng::Screen::SetSize(123, 45); }, [&] { return Eng::Screen::width() == width; }},
         {"input",
          [] {

@@ -40,7 +40,6 @@ TEST(ImmediateGuiTest, GameCodeDrawsDuringTheFrameAndTheFrameLeavesItsDrawData) 
     ASSERT_NE(data, nullptr);
     ASSERT_TRUE(data->Valid);
     EXPECT_GT(data->TotalVtxCount, 0);
-    Screen::Reset();
 }
 
 TEST(ImmediateGuiTest, AFrameWithoutDrawingLeavesNothingToDraw) {

@@ -64,7 +64,6 @@ TEST(RenderTextureTest, ACameraRendersThroughTheBackendAndMeasuresItsTarget) {
     camera->Render();
     Graphics::SetBackend(nullptr);
     EXPECT_EQ(backend.targets, std::vector<RenderTexture*>{camera->targetTexture.get()});
-    Screen::Reset();
 }
 
 }  // namespace

@@ -130,11 +130,7 @@ protected:
         Eng::Graphics::SetBackend(&backend);
         camera = Eng::SceneObject::Create("Camera")->AddComponent<Eng::Camera>();
     }
-    void TearDown() override {
-        Eng::Graphics::SetBackend(nullptr);
-        Eng::RenderTexture::SetActive(nullptr);
-        Eng::Screen::Reset();
-    }
+    void TearDown() override { Eng::Graphics::SetBackend(nullptr); }
     Eng::Engine engine;
     PaintingBackend backend;
     Eng::Camera* camera = nullptr;
