@@ -38,16 +38,16 @@ struct Options {
 };
 
 void Usage(std::ostream& out) {
-    out << "Usage: precinct [--headless] [--seconds N] [--screenshot PATH] [--data-dir PATH]\n"
+    out << "Usage: precinct [--headless] [--seconds N] [--screenshot PATH] [--data-dir PATH] [--mobile]\n"
            "  --headless         run without a window (also when there is no display)\n"
            "  --seconds N        seconds to play, N > 0 (default: headless 5, in a window until it\n"
            "                     is closed)\n"
            "  --screenshot PATH  after the seconds (default 5), write the window's last frame to\n"
            "                     PATH as PNG and exit\n"
-           "  --data-dir PATH  folder of the save file (default: $PRECINCT_DATA_DIR, else\n"
-           "                   $XDG_DATA_HOME/precinct, else ~/.local/share/precinct)\n"
-           "  --mobile         act as a mobile build: the ads run on the simulated kit\n"
-           "  --help           this text\n";
+           "  --data-dir PATH    folder of the save file (default: $PRECINCT_DATA_DIR, else\n"
+           "                     $XDG_DATA_HOME/precinct, else ~/.local/share/precinct)\n"
+           "  --mobile           act as a mobile build: the ads run on the simulated kit\n"
+           "  --help             this text\n";
 }
 
 std::optional<double> PositiveNumber(const std::string& text) {
