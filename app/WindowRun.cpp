@@ -4,6 +4,7 @@
 #include "desktop/FrontEnd.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/Screen.h"
+#include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UISystem.h"
@@ -23,6 +24,7 @@ std::optional<int> RunInWindow(GameCore::GameScene::GameStartup& game, const Win
 
     const double until = options.seconds.value_or(-1.0);
     while (!StopRequested() && window->RunFrame(game.engine())) {
+        if (Eng::Application::quitRequested()) return Eng::Application::exitCode();
         if (until < 0.0 || Eng::Time::unscaledTimeAsDouble() < until) continue;
         if (!options.screenshot) break;
         Eng::Camera* camera = Eng::Camera::main();

@@ -9,16 +9,6 @@ namespace Eng {
 ENG_REGISTER_TYPE(AudioClip);
 ENG_REGISTER_TYPE(AudioSource);
 
-namespace {
-IAudioOutput*& Output() {
-    static IAudioOutput* output = nullptr;
-    return output;
-}
-}  // namespace
-
-IAudioOutput* AudioOutput::current() { return Output(); }
-void AudioOutput::Set(IAudioOutput* output) { Output() = output; }
-
 void AudioClip::Fields(FieldVisitor& v) {
     v.Field("name", name);
     v.Field("length", length);
@@ -27,36 +17,36 @@ void AudioClip::Fields(FieldVisitor& v) {
 void AudioSource::Play() {
     _played.push_back({Request::Play, clip, volume, pitch, 0.0f});
     _playing = clip != nullptr;
-    if (IAudioOutput* out = Output(); out && clip) out->Play(*this, clip, 1.0f, 0.0f, false);
+    if (IAudioOutput* out = AudioOutput::current(); out && clip) out->Play(*this, clip, 1.0f, 0.0f, false);
 }
 
 void AudioSource::PlayDelayed(float delay) {
     _played.push_back({Request::PlayDelayed, clip, volume, pitch, delay});
     _playing = clip != nullptr;
-    if (IAudioOutput* out = Output(); out && clip) out->Play(*this, clip, 1.0f, delay, false);
+    if (IAudioOutput* out = AudioOutput::current(); out && clip) out->Play(*this, clip, 1.0f, delay, false);
 }
 
 void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float volumeScale) {
     _played.push_back({Request::PlayOneShot, oneShot, volume * volumeScale, pitch, 0.0f});
-    if (IAudioOutput* out = Output(); out && oneShot) out->Play(*this, oneShot, volumeScale, 0.0f, true);
+    if (IAudioOutput* out = AudioOutput::current(); out && oneShot) out->Play(*this, oneShot, volumeScale, 0.0f, true);
 }
 
 void AudioSource::Stop() {
     _played.push_back({Request::Stop, clip, volume, pitch, 0.0f});
     _playing = false;
-    if (IAudioOutput* out = Output()) out->Stop(*this);
+    if (IAudioOutput* out = AudioOutput::current()) out->Stop(*this);
 }
 
 bool AudioSource::isPlaying() const {
     if (!_playing) return false;
-    const IAudioOutput* out = Output();
+    const IAudioOutput* out = AudioOutput::current();
     return !out || out->IsPlaying(*this);
 }
 
 // A source that goes away falls silent.
 void AudioSource::OnDisable() {
     _playing = false;
-    if (IAudioOutput* out = Output()) out->Stop(*this);
+    if (IAudioOutput* out = AudioOutput::current()) out->Stop(*this);
 }
 
 void AudioSource::Fields(FieldVisitor& v) {
