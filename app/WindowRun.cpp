@@ -11,8 +11,7 @@
 #include "game_content/startup/GameStartup.h"
 #include "signals_toolkit/utils/TextureSpriteUtils.h"
 
-std::optional<int> RunInWindow(GameCore::GameScene::GameStartup& game, const WindowRunOptions& options,
-                               std::string& why) {
+std::optional<int> RunInWindow(GameCore::GameScene::GameStartup& game, const WindowRunOptions& options, std::string& why) {
     // The loading scene stands after a few frames; its canvases give the window its aspect. No
     // time passes in them.
     for (int i = 0; i < 10 && Eng::UISystem::Instance().canvases().empty(); ++i) game.engine().Step(0.0);

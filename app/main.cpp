@@ -151,8 +151,7 @@ int main(int argc, char** argv) {
     GameCore::GameScene::GameStartup game(startup);
     if (!options->headless) {
         std::string why;
-        const std::optional<int> status =
-            RunInWindow(game, {options->seconds, options->screenshot}, why);
+        const std::optional<int> status = RunInWindow(game, {options->seconds, options->screenshot}, why);
         if (status) return *status;
         if (options->screenshot) {
             std::cerr << "precinct: " << why << ": no screenshot without a window\n";

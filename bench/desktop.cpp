@@ -4,10 +4,10 @@
 //   Frame_1000Boxes10Materials200Images50Texts   target: CPU time at most 4 ms per frame,
 //                                                no heap allocation per steady frame
 // Counters: draw calls per frame and heap allocations per frame in the draw path.
-#include <benchmark/benchmark.h>
-
 #include <memory>
 #include <string>
+
+#include <benchmark/benchmark.h>
 
 #include "desktop/FrontEnd.h"
 #include "engine/camera/Camera.h"
@@ -106,7 +106,7 @@ void Run(benchmark::State& state, World& world) {
         state.SkipWithError(("no window: " + world.why).c_str());
         return;
     }
-    world.engine->Step(1.0 / 60.0);  // canvases placed
+    world.engine->Step(1.0 / 60.0);             // canvases placed
     for (int i = 0; i < 5; ++i) world.Frame();  // caches, atlases and buffers grown
     const long before = TestSupport::allocationCount.load();
     for (auto _ : state) world.Frame();

@@ -114,9 +114,8 @@ bool AudioDevice::IsPlaying(const Eng::AudioSource& source) const {
 void AudioDevice::Update() {
     Locked lock(_device);
     // Every owner is a live, enabled source: a source stops its voices when it is disabled.
-    _mixer.ForEachOwner([&](const void* owner) {
-        _mixer.Update(owner, ControlsOf(*static_cast<const Eng::AudioSource*>(owner)));
-    });
+    _mixer.ForEachOwner(
+        [&](const void* owner) { _mixer.Update(owner, ControlsOf(*static_cast<const Eng::AudioSource*>(owner))); });
 }
 
 int AudioDevice::activeVoices() const {

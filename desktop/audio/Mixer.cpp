@@ -5,8 +5,8 @@
 
 namespace Desktop {
 
-bool Mixer::Play(const void* owner, std::shared_ptr<const Sound> sound, float volumeScale, float delaySeconds,
-                 bool oneShot, const Controls& controls) {
+bool Mixer::Play(const void* owner, std::shared_ptr<const Sound> sound, float volumeScale, float delaySeconds, bool oneShot,
+                 const Controls& controls) {
     if (!sound || sound->frames() == 0) return false;
     if (!oneShot) {
         for (Voice& v : _voices)
@@ -14,8 +14,8 @@ bool Mixer::Play(const void* owner, std::shared_ptr<const Sound> sound, float vo
     }
     for (Voice& v : _voices) {
         if (v.sound) continue;
-        v = Voice{owner, std::move(sound), 0.0, std::max(0.0, static_cast<double>(delaySeconds)) * _sampleRate,
-                  volumeScale, oneShot, controls};
+        v = Voice{owner,       std::move(sound), 0.0,     std::max(0.0, static_cast<double>(delaySeconds)) * _sampleRate,
+                  volumeScale, oneShot,          controls};
         return true;
     }
     return false;
@@ -37,7 +37,8 @@ void Mixer::Update(const void* owner, const Controls& controls) {
 }
 
 int Mixer::activeVoices() const {
-    return static_cast<int>(std::count_if(_voices.begin(), _voices.end(), [](const Voice& v) { return v.sound != nullptr; }));
+    return static_cast<int>(
+        std::count_if(_voices.begin(), _voices.end(), [](const Voice& v) { return v.sound != nullptr; }));
 }
 
 void Mixer::Mix(float* out, int frames) {

@@ -30,8 +30,8 @@ public:
     int sampleRate() const { return _sampleRate; }
 
     // False when every voice is busy.
-    bool Play(const void* owner, std::shared_ptr<const Sound> sound, float volumeScale, float delaySeconds,
-              bool oneShot, const Controls& controls);
+    bool Play(const void* owner, std::shared_ptr<const Sound> sound, float volumeScale, float delaySeconds, bool oneShot,
+              const Controls& controls);
     void Stop(const void* owner);
     // The owner's own voice plays or waits for its delay.
     bool IsPlaying(const void* owner) const;

@@ -1,10 +1,10 @@
 #include "desktop/render/FontAtlas.h"
 
-#include <stb_truetype.h>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
+
+#include <stb_truetype.h>
 
 namespace Desktop {
 namespace {
@@ -44,8 +44,8 @@ bool FontAtlas::Build(const std::vector<unsigned char>& ttf, float pixelSize) {
     stbtt_pack_range ranges[3] = {};
     ranges[0] = {STBTT_POINT_SIZE(pixelSize), 32, nullptr, 95, ascii.data(), 0, 0};
     ranges[1] = {STBTT_POINT_SIZE(pixelSize), 160, nullptr, 96, latin.data(), 0, 0};
-    ranges[2] = {STBTT_POINT_SIZE(pixelSize), 0, extraCodes.data(), static_cast<int>(extraCodes.size()), extra.data(),
-                 0, 0};
+    ranges[2] = {
+        STBTT_POINT_SIZE(pixelSize), 0, extraCodes.data(), static_cast<int>(extraCodes.size()), extra.data(), 0, 0};
     // Grow the bitmap until everything fits.
     const int cell = static_cast<int>(std::ceil(pixelSize * 1.3f)) + 2;
     int side = 64;

@@ -18,14 +18,13 @@ struct Mat4 {
         Mat4 r;
         for (int c = 0; c < 4; ++c)
             for (int row = 0; row < 4; ++row)
-                r.m[c * 4 + row] = a.m[row] * b.m[c * 4] + a.m[4 + row] * b.m[c * 4 + 1] +
-                                   a.m[8 + row] * b.m[c * 4 + 2] + a.m[12 + row] * b.m[c * 4 + 3];
+                r.m[c * 4 + row] = a.m[row] * b.m[c * 4] + a.m[4 + row] * b.m[c * 4 + 1] + a.m[8 + row] * b.m[c * 4 + 2] +
+                                   a.m[12 + row] * b.m[c * 4 + 3];
         return r;
     }
     Eng::Vector4 operator*(const Eng::Vector4& v) const {
         return {m[0] * v.x + m[4] * v.y + m[8] * v.z + m[12] * v.w, m[1] * v.x + m[5] * v.y + m[9] * v.z + m[13] * v.w,
-                m[2] * v.x + m[6] * v.y + m[10] * v.z + m[14] * v.w,
-                m[3] * v.x + m[7] * v.y + m[11] * v.z + m[15] * v.w};
+                m[2] * v.x + m[6] * v.y + m[10] * v.z + m[14] * v.w, m[3] * v.x + m[7] * v.y + m[11] * v.z + m[15] * v.w};
     }
     Eng::Vector3 TransformPoint(const Eng::Vector3& p) const {
         return {m[0] * p.x + m[4] * p.y + m[8] * p.z + m[12], m[1] * p.x + m[5] * p.y + m[9] * p.z + m[13],

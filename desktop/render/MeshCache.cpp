@@ -25,8 +25,8 @@ void Upload(GpuMesh& gpu, const std::vector<Vertex>& vertices, const std::vector
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
                  GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.ibo);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
-                 indices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)), indices.data(),
+                 GL_STATIC_DRAW);
     const auto stride = static_cast<GLsizei>(sizeof(Vertex));
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, position)));
@@ -45,8 +45,8 @@ Eng::Vector3 Cross(const Eng::Vector3& a, const Eng::Vector3& b) {
 void BuildBox(GpuMesh& gpu) {
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
-    const std::array<Eng::Vector3, 6> normals = {Eng::Vector3(1, 0, 0), Eng::Vector3(-1, 0, 0), Eng::Vector3(0, 1, 0),
-                                                 Eng::Vector3(0, -1, 0), Eng::Vector3(0, 0, 1), Eng::Vector3(0, 0, -1)};
+    const std::array<Eng::Vector3, 6> normals = {Eng::Vector3(1, 0, 0),  Eng::Vector3(-1, 0, 0), Eng::Vector3(0, 1, 0),
+                                                 Eng::Vector3(0, -1, 0), Eng::Vector3(0, 0, 1),  Eng::Vector3(0, 0, -1)};
     for (const Eng::Vector3& n : normals) {
         const Eng::Vector3 u = n.x != 0 ? Eng::Vector3(0, 1, 0) : n.y != 0 ? Eng::Vector3(0, 0, 1) : Eng::Vector3(1, 0, 0);
         const Eng::Vector3 v = Cross(u, n);
@@ -101,7 +101,8 @@ const GpuMesh* MeshCache::Get(const std::shared_ptr<Eng::Mesh>& mesh) {
         for (int s = 0; s < mesh->subMeshCount(); ++s) {
             const std::vector<int>& tri = mesh->GetTriangles(s);
             for (std::size_t i = 0; i + 2 < tri.size(); i += 3) {
-                const Eng::Vector3 n = Cross(positions[tri[i + 1]] - positions[tri[i]], positions[tri[i + 2]] - positions[tri[i]]);
+                const Eng::Vector3 n =
+                    Cross(positions[tri[i + 1]] - positions[tri[i]], positions[tri[i + 2]] - positions[tri[i]]);
                 for (int k = 0; k < 3; ++k) smooth[tri[i + k]] += n;
             }
         }

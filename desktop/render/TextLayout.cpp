@@ -107,17 +107,17 @@ int TextLayout::Lay(const FontAtlas& atlas, std::string_view text, const TextSty
 
     for (int l = 0; l < shown; ++l) {
         const Line& line = _lines[l];
-        float x = IsRight(style.alignment) ? width - line.width
+        float x = IsRight(style.alignment)    ? width - line.width
                   : IsCenter(style.alignment) ? (width - line.width) * 0.5f
-                                               : 0.0f;
+                                              : 0.0f;
         // Whole pixels keep glyphs crisp.
         x = std::round(x);
         const float baseline = std::round(top - ascent - l * lineHeight);
         for (std::size_t k = line.begin; k < line.end;) {
             const Glyph& g = atlas.Find(Next(text, k));
             if (g.x1 > g.x0) {
-                out.push_back({x + g.x0 * scale, baseline + g.y0 * scale, x + g.x1 * scale, baseline + g.y1 * scale,
-                               g.u0, g.v0, g.u1, g.v1});
+                out.push_back({x + g.x0 * scale, baseline + g.y0 * scale, x + g.x1 * scale, baseline + g.y1 * scale, g.u0,
+                               g.v0, g.u1, g.v1});
             }
             x += g.advance * scale;
         }

@@ -56,8 +56,7 @@ const TextureCache::Texture& TextureCache::Sprite(const std::string& key) {
     const std::optional<std::string> bytes = Eng::FileIO::ReadAll(path, error);
     Texture texture = _white;
     if (bytes && image.LoadImage({reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()})) {
-        texture = {UploadTexture(image.GetPixels32().data(), image.width(), image.height()), image.width(),
-                   image.height()};
+        texture = {UploadTexture(image.GetPixels32().data(), image.width(), image.height()), image.width(), image.height()};
     } else {
         Eng::Debug::LogWarning("Sprite \"" + key + "\" has no readable image at " + path.string() + "; it shows white.");
     }

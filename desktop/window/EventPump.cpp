@@ -87,9 +87,7 @@ void EventPump::Handle(const SDL_Event& event) {
         return Eng::Vector2(x * scale, static_cast<float>(Eng::Screen::height()) - y * scale);
     };
     switch (event.type) {
-        case SDL_QUIT:
-            _closeRequested = true;
-            break;
+        case SDL_QUIT: _closeRequested = true; break;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_CLOSE) _closeRequested = true;
             if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_RESIZED)
@@ -145,8 +143,7 @@ void EventPump::Handle(const SDL_Event& event) {
             Eng::Input::FeedKey(key, down);
             break;
         }
-        default:
-            break;
+        default: break;
     }
 }
 

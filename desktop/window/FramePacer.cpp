@@ -1,10 +1,10 @@
 #include "desktop/window/FramePacer.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <chrono>
 #include <thread>
+
+#include <SDL.h>
 
 namespace Desktop {
 

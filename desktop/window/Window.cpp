@@ -1,19 +1,18 @@
 #include "desktop/window/Window.h"
 
-#include <SDL.h>
-#include <epoxy/gl.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
 
+#include <SDL.h>
+#include <epoxy/gl.h>
+
 #include "engine/camera/Screen.h"
 
 namespace Desktop {
 
-void Window::FitPortrait(const Eng::Vector2& reference, int desktopWidth, int desktopHeight, int& width,
-                         int& height) {
+void Window::FitPortrait(const Eng::Vector2& reference, int desktopWidth, int desktopHeight, int& width, int& height) {
     const float aspect = reference.y > 0.0f ? reference.x / reference.y : 9.0f / 16.0f;
     // Most of the desktop's height, never wider than most of its width.
     float h = desktopHeight * 0.85f;
@@ -59,8 +58,8 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
     std::unique_ptr<Window> window(new Window());
-    window->_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                                       height, flags);
+    window->_window =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!window->_window) {
         why = std::string("No window (") + SDL_GetError() + ")";
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);

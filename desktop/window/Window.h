@@ -32,7 +32,7 @@ public:
 
     SDL_Window* handle() const { return _window; }
     void* glContext() const { return _context; }
-    int width() const { return _width; }    // framebuffer pixels
+    int width() const { return _width; }  // framebuffer pixels
     int height() const { return _height; }
     // Framebuffer pixels per window coordinate (above 1 on high-DPI screens).
     float pixelScale() const { return _pixelScale; }

@@ -16,9 +16,8 @@ bool TextureSpriteUtils::Save(Eng::Camera& camera, const std::shared_ptr<Eng::Re
     const int height = renderTarget ? renderTarget->height() : Eng::Screen::height();
     const int depth = renderTarget ? renderTarget->depth() : 24;
     const int antiAliasing = renderTarget ? renderTarget->antiAliasing : 1;
-    std::shared_ptr<Eng::RenderTexture> temporary =
-        Eng::RenderTexture::GetTemporary(width, height, depth, Eng::RenderTextureFormat::ARGB32,
-                                         Eng::RenderTextureReadWrite::sRGB, antiAliasing);
+    std::shared_ptr<Eng::RenderTexture> temporary = Eng::RenderTexture::GetTemporary(
+        width, height, depth, Eng::RenderTextureFormat::ARGB32, Eng::RenderTextureReadWrite::sRGB, antiAliasing);
     camera.targetTexture = temporary;
     camera.Render();
     Eng::RenderTexture::SetActive(temporary.get());
@@ -30,10 +29,10 @@ bool TextureSpriteUtils::Save(Eng::Camera& camera, const std::shared_ptr<Eng::Re
     std::string error;
     const bool written =
         !png.empty() && Eng::FileIO::WriteAtomically(std::filesystem::path(path),
-                                                     {reinterpret_cast<const char*>(png.data()), png.size()},
-                                                     false, error);
-    if (!written) Eng::Debug::LogError("Could not save \"" + std::string(path) + "\": " +
-                                       (png.empty() ? std::string("PNG encoding failed") : error));
+                                                     {reinterpret_cast<const char*>(png.data()), png.size()}, false, error);
+    if (!written)
+        Eng::Debug::LogError("Could not save \"" + std::string(path) +
+                             "\": " + (png.empty() ? std::string("PNG encoding failed") : error));
     camera.targetTexture = renderTarget;
     camera.Render();
     Eng::RenderTexture::SetActive(renderTarget.get());

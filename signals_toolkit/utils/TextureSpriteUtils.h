@@ -18,8 +18,7 @@ public:
     // screen's when it is null), writes that image to `path` as PNG (replacing the file), then
     // points the camera back at renderTarget, renders once more and makes renderTarget the active
     // one. False when the file could not be written (logged).
-    static bool Save(Eng::Camera& camera, const std::shared_ptr<Eng::RenderTexture>& renderTarget,
-                     std::string_view path);
+    static bool Save(Eng::Camera& camera, const std::shared_ptr<Eng::RenderTexture>& renderTarget, std::string_view path);
     // None when the file does not exist or is not a readable PNG image.
     static std::shared_ptr<Eng::Texture2D> LoadTexturePNG(std::string_view filePath);
     // The whole texture, pivot in the middle; none when the texture cannot be loaded.

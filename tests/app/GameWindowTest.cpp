@@ -1,10 +1,10 @@
-#include <SDL.h>
-#include <gtest/gtest.h>
-
 #include <array>
 #include <fstream>
 #include <functional>
 #include <sstream>
+
+#include <SDL.h>
+#include <gtest/gtest.h>
 
 #include "desktop/FrontEnd.h"
 #include "engine/camera/Camera.h"
@@ -145,7 +145,8 @@ TEST_F(GameWindowTest, TheWindowIsPortraitShowsTheFloorAndTheStartWindowAndAClic
         return std::abs(p.r - bg.r * 255) < 6 && std::abs(p.g - bg.g * 255) < 6 && std::abs(p.b - bg.b * 255) < 6;
     };
     const int floorPixels = Count(*shot, floorBand, 0, [&](Eng::Color32 p) { return !background(p); });
-    EXPECT_EQ(floorPixels, Count(*shot, floorBand, 0, [](Eng::Color32) { return true; })) << "background where the floor is";
+    EXPECT_EQ(floorPixels, Count(*shot, floorBand, 0, [](Eng::Color32) { return true; }))
+        << "background where the floor is";
     EXPECT_GT(Count(*shot, Eng::Rect(0, 0, 40, static_cast<float>(shot->height())), 0, background), 0)
         << "no background beside the floor: the floor is not where the camera says";
 

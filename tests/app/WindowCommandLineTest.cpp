@@ -1,14 +1,13 @@
-#include <gtest/gtest.h>
-
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
 
 #include "engine/render/Texture2D.h"
 #include "signals_toolkit/utils/TextureSpriteUtils.h"

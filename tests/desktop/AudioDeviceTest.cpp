@@ -67,8 +67,7 @@ TEST_F(AudioDeviceTest, AClipWithoutASoundFileIsWarnedAboutOnce) {
     source->PlayOneShot(missing);
     EXPECT_EQ(device->activeVoices(), 0);
     ASSERT_EQ(log.Messages(Eng::LogType::Warning).size(), 1u);
-    EXPECT_NE(log.Messages(Eng::LogType::Warning)[0].find("Sound \"NoSuchSound\" cannot be read from"),
-              std::string::npos);
+    EXPECT_NE(log.Messages(Eng::LogType::Warning)[0].find("Sound \"NoSuchSound\" cannot be read from"), std::string::npos);
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 #include "desktop/window/FramePacer.h"
 
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <thread>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
 #include "engine/scene/Behaviour.h"

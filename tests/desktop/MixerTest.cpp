@@ -1,8 +1,8 @@
 #include "desktop/audio/Mixer.h"
 
-#include <gtest/gtest.h>
-
 #include <vector>
+
+#include <gtest/gtest.h>
 
 namespace Desktop {
 namespace {

@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <array>
 #include <fstream>
+
+#include <gtest/gtest.h>
 
 #include "engine/camera/Camera.h"
 #include "engine/data/Assets.h"
@@ -63,9 +63,7 @@ protected:
 
 // Neither the camera's background nor the black outside its viewport.
 PixelTest Drawn() {
-    return [](const Eng::Color32& p) {
-        return !Near(ToColor32(kBackground))(p) && !Near({0, 0, 0, 255})(p);
-    };
+    return [](const Eng::Color32& p) { return !Near(ToColor32(kBackground))(p) && !Near({0, 0, 0, 255})(p); };
 }
 
 struct ProjectionCase {

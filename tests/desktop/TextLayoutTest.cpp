@@ -1,9 +1,9 @@
 #include "desktop/render/TextLayout.h"
 
-#include <gtest/gtest.h>
-
 #include <fstream>
 #include <iterator>
+
+#include <gtest/gtest.h>
 
 #include "desktop/render/FontLibrary.h"
 

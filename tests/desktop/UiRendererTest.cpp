@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <fstream>
+
+#include <gtest/gtest.h>
 
 #include "engine/camera/Screen.h"
 #include "engine/core/Debug.h"
@@ -80,8 +80,8 @@ TEST_F(UiRendererTest, TextDrawsInItsColourInsideItsRectangleByItsAlignment) {
         text->alignment = c.alignment;
         Frame();
         const Eng::Texture2D image = Picture();
-        const int inside = Count(image, static_cast<int>(area.x), static_cast<int>(area.y),
-                                 static_cast<int>(area.xMax()), static_cast<int>(area.yMax()), Green());
+        const int inside = Count(image, static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(area.xMax()),
+                                 static_cast<int>(area.yMax()), Green());
         EXPECT_GT(inside, 300);  // the strokes of seven letters
         EXPECT_EQ(Count(image, 0, 0, kWidth, kHeight, Green()), inside) << "text outside its rectangle";
         const Eng::Rect ink = BoundsOf(image, Green());
@@ -129,7 +129,10 @@ TEST_F(UiRendererTest, ImagesShowTheirFilledPartAndTheirGroupsAlpha) {
         {"simple", Eng::Image::Type::Simple, Eng::Image::FillMethod::Horizontal, 0.3f, {0, 0, 1, 1}},
         {"horizontal half", Eng::Image::Type::Filled, Eng::Image::FillMethod::Horizontal, 0.5f, {0, 0, 0.5f, 1}},
         {"vertical quarter", Eng::Image::Type::Filled, Eng::Image::FillMethod::Vertical, 0.25f, {0, 0, 1, 0.25f}},
-        {"radial quarter, clockwise from the top", Eng::Image::Type::Filled, Eng::Image::FillMethod::Radial360, 0.25f,
+        {"radial quarter, clockwise from the top",
+         Eng::Image::Type::Filled,
+         Eng::Image::FillMethod::Radial360,
+         0.25f,
          {0.5f, 0.5f, 0.5f, 0.5f}},
         {"radial three quarters", Eng::Image::Type::Filled, Eng::Image::FillMethod::Radial360, 0.75f, {0, 0, 1, 1}},
     };
@@ -177,7 +180,8 @@ TEST_F(UiRendererTest, AnImageShowsItsSpritesPixelsTinted) {
     const Eng::Texture2D shown = Picture();
     const Eng::Rect area = Pixels({0, 0}, {200, 100});
     EXPECT_TRUE(Near({255, 0, 0, 255})(shown.GetPixel32(static_cast<int>(area.x) + 10, static_cast<int>(area.center().y))));
-    EXPECT_TRUE(Near({255, 255, 0, 255})(shown.GetPixel32(static_cast<int>(area.xMax()) - 10, static_cast<int>(area.center().y))));
+    EXPECT_TRUE(
+        Near({255, 255, 0, 255})(shown.GetPixel32(static_cast<int>(area.xMax()) - 10, static_cast<int>(area.center().y))));
 }
 
 TEST_F(UiRendererTest, AScrollViewClipsItsContentToItsViewport) {
