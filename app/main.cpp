@@ -13,8 +13,8 @@
 #include "game_framework/levels/LevelManager.h"
 #include "game_framework/signals/OCSgnl.h"
 
-#include <cmath>
-#include <cstdlib>
+#include <algorithm>
+#include <charconv>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -23,6 +23,7 @@
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
+constexpr double kMaxSeconds = 1'000'000;  // over eleven days of game time
 // The scripted touch comes this long after the first level is ready.
 constexpr double kTouchAfterReady = 1.0;
 
@@ -34,17 +35,25 @@ struct Options {
 void Usage(std::ostream& out) {
     out << "Usage: precinct [--headless] [--seconds N] [--data-dir PATH]\n"
            "  --headless       run without a window (the only mode for now)\n"
-           "  --seconds N      game seconds to simulate, N > 0 (default 5)\n"
+           "  --seconds N      game seconds to simulate, 0 < N <= 1000000, in digits with an\n"
+           "                   optional fraction: 5, 0.25 (default 5)\n"
            "  --data-dir PATH  folder of the save file (default: $PRECINCT_DATA_DIR, else\n"
            "                   $XDG_DATA_HOME/precinct, else ~/.local/share/precinct)\n"
            "  --mobile         act as a mobile build: the ads run on the simulated kit\n"
            "  --help           this text\n";
 }
 
-std::optional<double> PositiveNumber(const std::string& text) {
-    char* end = nullptr;
-    const double value = std::strtod(text.c_str(), &end);
-    if (text.empty() || end != text.c_str() + text.size() || !std::isfinite(value) || value <= 0.0) return std::nullopt;
+// A plain decimal number, digits with an optional fraction ("5", "0.25"), in (0, kMaxSeconds].
+std::optional<double> Seconds(std::string_view text) {
+    const auto digits = [](std::string_view part) {
+        return !part.empty() && std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    const std::size_t point = text.find('.');
+    if (!digits(text.substr(0, point)) || (point != std::string_view::npos && !digits(text.substr(point + 1))))
+        return std::nullopt;
+    double value = 0.0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    if (value <= 0.0 || value > kMaxSeconds) return std::nullopt;
     return value;
 }
 
@@ -68,9 +77,9 @@ std::optional<Options> Parse(int argc, char** argv, bool& help) {
         if (arg == "--seconds" || arg.rfind("--seconds=", 0) == 0) {
             const auto text = value("--seconds");
             if (!text) return std::nullopt;
-            const auto seconds = PositiveNumber(*text);
+            const auto seconds = Seconds(*text);
             if (!seconds) {
-                std::cerr << "precinct: --seconds takes a number above 0, not '" << *text << "'\n";
+                std::cerr << "precinct: --seconds takes a number above 0 and at most 1000000, not '" << *text << "'\n";
                 return std::nullopt;
             }
             options.seconds = *seconds;
@@ -117,11 +126,16 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    Eng::Debug::Log(std::string("Precinct ") + Eng::kBuildVersion);
     GameCore::GameScene::StartupOptions startup;
     startup.dataFolder = Eng::DataFolder::Resolve(options->dataDir);
+    if (const std::optional<std::string> problem = Eng::DataFolder::Prepare(startup.dataFolder)) {
+        std::cerr << "precinct: can't use the data folder \"" << startup.dataFolder.string() << "\": " << *problem << "\n";
+        return 2;
+    }
     startup.mobile = mobile;
     startup.writeAnalytics = true;
+
+    Eng::Debug::Log(std::string("Precinct ") + Eng::kBuildVersion);
     GameCore::GameScene::GameStartup game(startup);
 
     // One touch in the middle of the screen a moment after the first level is ready.
