@@ -21,7 +21,8 @@ struct StoredValue {
 // that entry alone and joins the rest.
 class SaveDocument {
 public:
-    // False when `text` is not a JSON object; the document is then empty.
+    // False when `text` is not a JSON object (or nests too deep, see ParseJson); the document is
+    // then empty.
     bool Parse(const std::string& text);
 
     void Set(std::string_view key, std::string typeName, nlohmann::json value);
@@ -37,6 +38,7 @@ private:
         std::string text;
     };
     static std::string EntryText(std::string_view key, const nlohmann::json& stored);
+    static std::string TypedEntryText(std::string_view key, std::string_view typeName, const nlohmann::json& value);
 
     std::map<std::string, Entry, std::less<>> _entries;
     std::string _text;
