@@ -117,7 +117,7 @@ TEST_F(SaveStoreTest, ValueOfTheRightNameButBadShapeThrows) {
 TEST_F(SaveStoreTest, CorruptFileIsKeptAsideAndDefaultsApply) {
     // Nested too deep to be written out again without overflowing the stack.
     const std::string deep = "{\"D\":" + std::string(50000, '[') + std::string(50000, ']') + "}";
-    for (const std::string broken : {std::string("{\"Level\": {\"__type\": \"int\", \"val"), std::string(),
+    for (const std::string& broken : {std::string("{\"Level\": {\"__type\": \"int\", \"val"), std::string(),
                                      std::string("[1, 2]"), deep}) {
         SCOPED_TRACE(broken.substr(0, 40));
         TestSupport::TempDir folder;
