@@ -18,8 +18,8 @@ std::string SaveDocument::EntryText(std::string_view key, const nlohmann::json& 
     return text;
 }
 
-// The same text as EntryText of {"__type": typeName, "value": value}, without building that object.
-std::string SaveDocument::TypedEntryText(std::string_view key, std::string_view typeName, const nlohmann::json& value) {
+// The text up to the value of EntryText for {"__type": typeName, "value": ...}.
+std::string SaveDocument::TypedEntryPrefix(std::string_view key, std::string_view typeName) {
     std::string text = "  ";
     text += nlohmann::json(key).dump();
     text += ": {\"";
@@ -29,8 +29,6 @@ std::string SaveDocument::TypedEntryText(std::string_view key, std::string_view 
     text += ",\"";
     text += kValueField;
     text += "\":";
-    text += value.dump();
-    text += '}';
     return text;
 }
 
@@ -57,11 +55,18 @@ bool SaveDocument::Parse(const std::string& text) {
 }
 
 void SaveDocument::Set(std::string_view key, std::string typeName, nlohmann::json value) {
-    std::string text = TypedEntryText(key, typeName, value);  // first: it throws on text that is not UTF-8
+    std::string valueText = value.dump();  // first: it throws on text that is not UTF-8
     auto it = _entries.find(key);
     if (it == _entries.end()) it = _entries.emplace(std::string(key), Entry{}).first;
     Entry& entry = it->second;
-    entry.text = std::move(text);
+    // A key saved again with the same type keeps the start of its line.
+    if (entry.valueAt == 0 || !entry.stored.wellFormed || entry.stored.typeName != typeName) {
+        entry.text = TypedEntryPrefix(key, typeName);
+        entry.valueAt = entry.text.size();
+    }
+    entry.text.resize(entry.valueAt);
+    entry.text += valueText;
+    entry.text += '}';
     entry.stored = StoredValue{std::move(typeName), std::move(value), true};
 }
 

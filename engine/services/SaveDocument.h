@@ -36,9 +36,11 @@ private:
     struct Entry {
         StoredValue stored;
         std::string text;
+        // Where the value starts in `text` when Set wrote it; 0 for a line read from a file.
+        std::size_t valueAt = 0;
     };
     static std::string EntryText(std::string_view key, const nlohmann::json& stored);
-    static std::string TypedEntryText(std::string_view key, std::string_view typeName, const nlohmann::json& value);
+    static std::string TypedEntryPrefix(std::string_view key, std::string_view typeName);
 
     std::map<std::string, Entry, std::less<>> _entries;
     std::string _text;
