@@ -63,24 +63,41 @@ void HundredAssignmentsInOneFrame(benchmark::State& state) {
 BENCHMARK(HundredAssignmentsInOneFrame)->ArgName("flush")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)->ReportAggregatesOnly(true);
 
+// A filled save file and its document as the store keeps it in memory, to time what the store
+// does with one assignment without the store around it.
+struct FilledDocument {
+    Folder folder;
+    std::filesystem::path file;
+    Eng::SaveDocument document;
+
+    FilledDocument() {
+        {
+            Eng::SaveStore store(Eng::SaveStoreOptions{folder.path, "SaveFile.json", false});
+            Fill(store);
+            store.Save("Level", 0);
+            file = store.filePath();
+        }
+        std::string error;
+        document.Parse(Eng::FileIO::ReadAll(file, error).value());
+    }
+    // The value to JSON and the entry's line.
+    void AssignLevel(int value) {
+        nlohmann::json json;
+        Eng::SaveValueTraits<int>::Write(json, value);
+        document.Set("Level", Eng::SaveTypeNames::NameOf(Eng::TypeKey::Of<int>(), "int"), std::move(json));
+    }
+};
+
 // The same 100 assignments as the store wrote them before it had a writer thread: each one
 // rewrote and flushed the whole file on the caller's thread.
 void HundredAssignmentsEachWrittenAtOnce(benchmark::State& state) {
-    Folder folder;
-    Eng::SaveStore store(Eng::SaveStoreOptions{folder.path, "SaveFile.json", true});
-    Fill(store);
-    store.Save("Level", 0);
-    store.Flush();
+    FilledDocument filled;
     std::string error;
-    Eng::SaveDocument document;
-    document.Parse(Eng::FileIO::ReadAll(store.filePath(), error).value());
     int value = 0;
     for (auto _ : state) {
         for (int i = 0; i < 100; ++i) {
-            nlohmann::json json;
-            Eng::SaveValueTraits<int>::Write(json, ++value);
-            document.Set("Level", "int", std::move(json));
-            Eng::FileIO::WriteAtomically(store.filePath(), document.Text(), true, error);
+            filled.AssignLevel(++value);
+            Eng::FileIO::WriteAtomically(filled.file, filled.document.Text(), true, error);
         }
     }
     state.SetLabel("flushed to disk");
@@ -91,20 +108,11 @@ BENCHMARK(HundredAssignmentsEachWrittenAtOnce)->Unit(benchmark::kMicrosecond)->I
 // What an assignment does before the file is written: the value to JSON, the entry's line,
 // and the text of the whole file.
 void SerialisationOfOneAssignment(benchmark::State& state) {
-    Folder folder;
-    Eng::SaveStore store(Eng::SaveStoreOptions{folder.path, "SaveFile.json", false});
-    Fill(store);
-    store.Save("Level", 0);
-    store.Flush();
-    std::string error;
-    Eng::SaveDocument document;
-    document.Parse(Eng::FileIO::ReadAll(store.filePath(), error).value());
+    FilledDocument filled;
     int value = 0;
     for (auto _ : state) {
-        nlohmann::json json;
-        Eng::SaveValueTraits<int>::Write(json, ++value);
-        document.Set("Level", Eng::SaveTypeNames::NameOf(Eng::TypeKey::Of<int>(), "int"), std::move(json));
-        benchmark::DoNotOptimize(document.Text().data());
+        filled.AssignLevel(++value);
+        benchmark::DoNotOptimize(filled.document.Text().data());
     }
 }
 BENCHMARK(SerialisationOfOneAssignment)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
