@@ -2,6 +2,13 @@
 // simulates game time as fast as it can, printing the engine log, with one scripted touch that
 // starts play.
 
+#include <algorithm>
+#include <charconv>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <string_view>
+
 #include "engine/camera/Screen.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Version.h"
@@ -12,13 +19,6 @@
 #include "game_framework/levels/Level.h"
 #include "game_framework/levels/LevelManager.h"
 #include "game_framework/signals/OCSgnl.h"
-
-#include <algorithm>
-#include <charconv>
-#include <iostream>
-#include <optional>
-#include <string>
-#include <string_view>
 
 namespace {
 

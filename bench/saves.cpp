@@ -1,17 +1,17 @@
 // Save-property assignments in a save file of 200 keys: a frame of 100 assignments as the game
 // makes them, the same written one by one as the store once did, and the serialisation of one
 // assignment, measured apart.
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <benchmark/benchmark.h>
+
 #include "engine/core/Engine.h"
 #include "engine/services/FileIO.h"
 #include "engine/services/SaveStore.h"
 #include "game_framework/saves/CoreSaveProperties.h"
 #include "game_framework/saves/FrameworkSaveData.h"
-
-#include <benchmark/benchmark.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <string>
 
 namespace {
 
@@ -60,8 +60,13 @@ void HundredAssignmentsInOneFrame(benchmark::State& state) {
     }
     state.SetLabel(state.range(0) ? "flushed to disk" : "not flushed");
 }
-BENCHMARK(HundredAssignmentsInOneFrame)->ArgName("flush")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond)
-    ->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(HundredAssignmentsInOneFrame)
+    ->ArgName("flush")
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // A filled save file and its document as the store keeps it in memory, to time what the store
 // does with one assignment without the store around it.
@@ -102,7 +107,10 @@ void HundredAssignmentsEachWrittenAtOnce(benchmark::State& state) {
     }
     state.SetLabel("flushed to disk");
 }
-BENCHMARK(HundredAssignmentsEachWrittenAtOnce)->Unit(benchmark::kMicrosecond)->Iterations(2)->Repetitions(3)
+BENCHMARK(HundredAssignmentsEachWrittenAtOnce)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(2)
+    ->Repetitions(3)
     ->ReportAggregatesOnly(true);
 
 // What an assignment does before the file is written: the value to JSON, the entry's line,

@@ -3,9 +3,10 @@
 // A malformed format is a FormatException, which the formatter promises; anything else that
 // escapes, crashes or trips a sanitizer is a finding.
 #include "engine/text/Format.h"
-#include "fuzz/FuzzSupport.h"
 
 #include <cstring>
+
+#include "fuzz/FuzzSupport.h"
 
 namespace {
 

@@ -2,17 +2,17 @@
 // file holds, then writes, which a second store must read back. A stored value of the wrong type is
 // a SaveStoreError, which callers handle; anything else that escapes, crashes or trips a
 // sanitizer is a finding.
-#include "engine/core/Debug.h"
-#include "engine/services/SaveStore.h"
-#include "fuzz/FuzzSupport.h"
-#include "game_framework/saves/FrameworkSaveData.h"
-
 #include <fstream>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "engine/core/Debug.h"
+#include "engine/services/SaveStore.h"
+#include "fuzz/FuzzSupport.h"
+#include "game_framework/saves/FrameworkSaveData.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text = Fuzz::Text(data, size);
     std::ofstream(Fuzz::ScratchFolder() / "SaveFile.json", std::ios::binary) << text;
 
-    std::vector<std::string> keys = {"Level", "LevelPrevPlayed", "SoftCurrencyAmount", "LastRunAppVersion",
+    std::vector<std::string> keys = {"Level",       "LevelPrevPlayed", "SoftCurrencyAmount", "LastRunAppVersion",
                                      "BonusLevels", "BoostersSaveData"};
     // The keys the file holds, as far as it is JSON.
     const nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);

@@ -58,7 +58,8 @@ bool IsInsideRoot(std::string_view key) {
     if (key.empty() || key.find('\\') != std::string_view::npos || key.find('\0') != std::string_view::npos) return false;
     for (std::size_t begin = 0;;) {
         const std::size_t end = key.find('/', begin);
-        const std::string_view name = key.substr(begin, end == std::string_view::npos ? std::string_view::npos : end - begin);
+        const std::string_view name =
+            key.substr(begin, end == std::string_view::npos ? std::string_view::npos : end - begin);
         if (name.empty() || name == "." || name == "..") return false;
         if (end == std::string_view::npos) return true;
         begin = end + 1;

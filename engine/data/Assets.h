@@ -23,9 +23,10 @@ T* FirstComponentOf(O* object) {
 
 // Designer data on disk. An asset's key is its path under the assets root without ".json"
 // ("resources/Settings/GameCoreSettings"): names joined by '/'; a key with an empty name, "." or
-// ".." (so one that could lead outside the root) is refused with an error. A data class is loaded from a flat JSON object of its
-// fields; a field the file leaves out keeps its code default. A template is a document (see
-// Document.h) with one root object, kept dormant outside every scene; Instantiate clones it.
+// ".." (so one that could lead outside the root) is refused with an error. A data class is loaded
+// from a flat JSON object of its fields; a field the file leaves out keeps its code default. A
+// template is a document (see Document.h) with one root object, kept dormant outside every scene;
+// Instantiate clones it.
 //
 // Loaded assets stay cached by key until Unload; a missing or malformed file is not cached, so the
 // next load tries again. A malformed file logs one error naming the file and the field, and the

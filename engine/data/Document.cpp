@@ -68,7 +68,8 @@ public:
         }
         _place = place;
         bool ok = true;
-        for (std::size_t i = 0; ok && i < objects->size(); ++i) ok = BuildObject((*objects)[i], nullptr, "", i, 1) != nullptr;
+        for (std::size_t i = 0; ok && i < objects->size(); ++i)
+            ok = BuildObject((*objects)[i], nullptr, "", i, 1) != nullptr;
         ok = ok && Resolve();
         if (!ok) {
             Discard();

@@ -18,10 +18,9 @@ std::string WithoutPrefix(const char* what) {
 std::optional<nlohmann::json> ParseJson(std::string_view text, std::string& error) {
     // `depth` counts the containers around the one that starts; the parse stops at the first that
     // is one too deep, before it reads on.
-    const nlohmann::json::parser_callback_t limit = [](int depth, nlohmann::json::parse_event_t event,
-                                                      nlohmann::json&) {
-        const bool opens = event == nlohmann::json::parse_event_t::object_start ||
-                           event == nlohmann::json::parse_event_t::array_start;
+    const nlohmann::json::parser_callback_t limit = [](int depth, nlohmann::json::parse_event_t event, nlohmann::json&) {
+        const bool opens =
+            event == nlohmann::json::parse_event_t::object_start || event == nlohmann::json::parse_event_t::array_start;
         if (opens && depth >= kMaxJsonDepth) throw TooDeep{};
         return true;
     };

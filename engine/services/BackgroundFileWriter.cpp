@@ -1,8 +1,8 @@
 #include "engine/services/BackgroundFileWriter.h"
 
-#include "engine/services/FileIO.h"
-
 #include <utility>
+
+#include "engine/services/FileIO.h"
 
 namespace Eng {
 

@@ -1,12 +1,12 @@
 #include "engine/services/LocalNotifications.h"
 
-#include "engine/core/Debug.h"
-#include "engine/json/ParseJson.h"
-#include "engine/services/FileIO.h"
+#include <algorithm>
 
 #include <nlohmann/json.hpp>
 
-#include <algorithm>
+#include "engine/core/Debug.h"
+#include "engine/json/ParseJson.h"
+#include "engine/services/FileIO.h"
 
 namespace Eng {
 namespace {

@@ -1,10 +1,10 @@
 #include "engine/services/RemoteConfig.h"
 
+#include <limits>
+
 #include "engine/core/Debug.h"
 #include "engine/json/ParseJson.h"
 #include "engine/services/FileIO.h"
-
-#include <limits>
 
 namespace Eng {
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/core/Debug.h"
-#include "engine/services/SaveDocument.h"
-
 #include <filesystem>
 #include <memory>
 #include <string>
+
+#include "engine/core/Debug.h"
+#include "engine/services/SaveDocument.h"
 
 namespace Eng {
 

@@ -1,10 +1,5 @@
 #pragma once
 
-#include "engine/core/TypeKey.h"
-#include "engine/services/DateTime.h"
-
-#include <nlohmann/json.hpp>
-
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -16,6 +11,11 @@
 #include <string_view>
 #include <type_traits>
 #include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/TypeKey.h"
+#include "engine/services/DateTime.h"
 
 namespace Eng {
 

@@ -1,11 +1,11 @@
 #include "engine/data/Assets.h"
 
-#include <gtest/gtest.h>
-
 #include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/Debug.h"
 #include "engine/data/FieldVisitor.h"

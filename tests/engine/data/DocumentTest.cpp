@@ -375,7 +375,8 @@ TEST_F(DocumentTest, ObjectsNestAtMostAHundredLevelsDeep) {
         std::string error;
     };
     const Case cases[] = {
-        {Eng::kMaxObjectDepth + 1, "object '" + ChainPath(Eng::kMaxObjectDepth + 1) + "': objects nest more than 100 levels deep"},
+        {Eng::kMaxObjectDepth + 1,
+         "object '" + ChainPath(Eng::kMaxObjectDepth + 1) + "': objects nest more than 100 levels deep"},
         {50000, "invalid JSON: values nest more than 512 levels deep"},
     };
     for (const Case& c : cases) {

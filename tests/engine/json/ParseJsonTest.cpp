@@ -1,8 +1,8 @@
 #include "engine/json/ParseJson.h"
 
-#include <gtest/gtest.h>
-
 #include <string>
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -19,8 +19,9 @@ TEST(ParseJsonTest, RefusesWhatIsNotJsonOrNestsTooDeepWithTheReason) {
         {Nested(Eng::kMaxJsonDepth + 1), "values nest more than 512 levels deep"},
         {"{\"a\": " + Nested(Eng::kMaxJsonDepth) + "}", "values nest more than 512 levels deep"},
         {"[1e400]", "number overflow parsing '1e400'"},
-        {"[1,", "parse error at line 1, column 4: syntax error while parsing value - unexpected end of input; "
-                "expected '[', '{', or a literal"},
+        {"[1,",
+         "parse error at line 1, column 4: syntax error while parsing value - unexpected end of input; "
+         "expected '[', '{', or a literal"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.substr(0, 30));

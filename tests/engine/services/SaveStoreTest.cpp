@@ -1,17 +1,17 @@
 #include "engine/services/SaveStore.h"
 
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include <gtest/gtest.h>
+
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/Scene.h"
 #include "tests/support/TestSupport.h"
-
-#include <gtest/gtest.h>
-
-#include <chrono>
-#include <fstream>
-#include <sstream>
-#include <thread>
 
 using namespace Eng;
 
@@ -117,8 +117,8 @@ TEST_F(SaveStoreTest, ValueOfTheRightNameButBadShapeThrows) {
 TEST_F(SaveStoreTest, CorruptFileIsKeptAsideAndDefaultsApply) {
     // Nested too deep to be written out again without overflowing the stack.
     const std::string deep = "{\"D\":" + std::string(50000, '[') + std::string(50000, ']') + "}";
-    for (const std::string& broken : {std::string("{\"Level\": {\"__type\": \"int\", \"val"), std::string(),
-                                     std::string("[1, 2]"), deep}) {
+    for (const std::string& broken :
+         {std::string("{\"Level\": {\"__type\": \"int\", \"val"), std::string(), std::string("[1, 2]"), deep}) {
         SCOPED_TRACE(broken.substr(0, 40));
         TestSupport::TempDir folder;
         const auto file = folder.path() / "SaveFile.json";
@@ -206,7 +206,8 @@ TEST_F(SaveStoreTest, AFloatBeyondItsRangeIsLoggedAndGivesTheDefault) {
     const std::string recordType = nlohmann::json(SaveValueTraits<std::shared_ptr<Record>>::Name()).dump();
     WriteText(File(), R"({"Bias": {"__type": "float", "value": 1e39},
                           "Biases": {"__type": "List<float>", "value": [1, -1e39]},
-                          "Rec": {"__type": )" + recordType + R"(, "value": {"_bias": 1e39, "_level": 7}}})");
+                          "Rec": {"__type": )" +
+                          recordType + R"(, "value": {"_bias": 1e39, "_level": 7}}})");
     SaveStore store(Options());
     LogCapture log;
     EXPECT_EQ(store.Load("Bias", 0.25f), 0.25f);
@@ -227,7 +228,6 @@ TEST_F(SaveStoreTest, AFloatBeyondItsRangeIsLoggedAndGivesTheDefault) {
 // Saves made while the store keeps to an engine's frames.
 struct FramedSaveStoreTest : Fixture {
     FramedSaveStoreTest() { store.KeepToFramesOf(engine); }
-    ~FramedSaveStoreTest() override { Application::Reset(); }
     int OnDisk() const {
         const auto document = nlohmann::json::parse(ReadText(File()), nullptr, false);
         return document.is_object() && document.contains("Level") ? document["Level"]["value"].get<int>() : -1;

@@ -1,14 +1,13 @@
-#include <gtest/gtest.h>
-
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <utility>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "tests/support/TestSupport.h"
 
@@ -33,10 +32,10 @@ Outcome Precinct(const std::string& arguments) {
 
 TEST(CommandLineTest, BadInputGetsTheUsageAndStatusTwo) {
     // --seconds takes plain decimals up to a million: no exponents, hexadecimal, spaces or signs.
-    for (const std::string args : {"--seconds", "--seconds 0", "--seconds -1", "--seconds abc", "--seconds 2x",
-                                   "--seconds 1e300", "--seconds 1e3", "--seconds 0x10", "--seconds ' 5'",
-                                   "--seconds +5", "--seconds inf", "--seconds 5.", "--seconds .5", "--seconds 1000000.5",
-                                   "--window", "--headless extra", "--data-dir", "--data-dir="}) {
+    for (const std::string args :
+         {"--seconds", "--seconds 0", "--seconds -1", "--seconds abc", "--seconds 2x", "--seconds 1e300", "--seconds 1e3",
+          "--seconds 0x10", "--seconds ' 5'", "--seconds +5", "--seconds inf", "--seconds 5.", "--seconds .5",
+          "--seconds 1000000.5", "--window", "--headless extra", "--data-dir", "--data-dir="}) {
         const Outcome run = Precinct(args);
         EXPECT_EQ(run.status, 2) << args;
         EXPECT_NE(run.output.find("Usage: precinct"), std::string::npos) << args;

@@ -1,3 +1,9 @@
+#include "game_framework/controllers/project/PauseController.h"
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -5,13 +11,8 @@
 #include "engine/core/Engine.h"
 #include "engine/services/SaveStore.h"
 #include "engine/time/Time.h"
-#include "game_framework/controllers/project/PauseController.h"
 #include "game_framework/controllers/project/SlowMotionController.h"
 #include "tests/support/TestSupport.h"
-
-#include <chrono>
-#include <filesystem>
-#include <thread>
 
 using namespace OrvikCore::Game;
 using ::testing::ElementsAre;
@@ -97,7 +98,8 @@ TEST_F(PauseControllerTest, APauseWritesWhatWasSavedWithoutWaitingForTheFrameToE
     pause.onPause.On([&] { store->Save("Stock", 3); });  // saves of the pause's own listeners go too
     pause.Pause(&a);
     const auto file = data.path() / "SaveFile.json";
-    for (int i = 0; i < 500 && !std::filesystem::exists(file); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    for (int i = 0; i < 500 && !std::filesystem::exists(file); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     ASSERT_TRUE(std::filesystem::exists(file));
     EXPECT_EQ(Eng::SaveStore(Eng::SaveStoreOptions{data.path()}).Load("Stock", 0), 3);
 }

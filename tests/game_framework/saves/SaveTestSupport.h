@@ -1,14 +1,14 @@
 #pragma once
 
-#include "engine/services/SaveStore.h"
-#include "tests/support/TestSupport.h"
-
-#include <gtest/gtest.h>
-
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/services/SaveStore.h"
+#include "tests/support/TestSupport.h"
 
 namespace SaveTest {
 
