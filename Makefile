@@ -2,9 +2,11 @@
 JOBS ?= $(shell nproc)
 BUILD ?= build
 SAN_BUILD ?= build-sanitize
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
 RUN_ARGS ?=
 
-.PHONY: deps configure build run test test-sanitize bench clean
+.PHONY: deps configure build run test test-sanitize bench fuzz clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -38,5 +40,13 @@ bench: build
 		case $$b in *bench_desktop) run=scripts/with-xvfb.sh;; *) run=;; esac; \
 		$$run $$b --benchmark_counters_tabular=true || exit 1; done
 
+# Every libFuzzer program under fuzz/ for FUZZ_SECONDS each (all at once), from its seeds; fails on
+# any finding, which is kept under $(FUZZ_BUILD)/findings/.
+fuzz: deps
+	@cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
+		-DPRECINCT_FUZZ=ON -DPRECINCT_TESTS=OFF -DPRECINCT_BENCH=OFF >/dev/null
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS)
+	@bash scripts/run-fuzzers.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD)
+	rm -rf $(BUILD) $(SAN_BUILD) $(FUZZ_BUILD)

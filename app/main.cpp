@@ -2,6 +2,13 @@
 // simulates game time as fast as it can, printing the engine log, with one scripted touch that
 // starts play.
 
+#include <algorithm>
+#include <charconv>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <string_view>
+
 #include "app/StopSignals.h"
 #include "app/WindowRun.h"
 #include "engine/camera/Screen.h"
@@ -15,16 +22,10 @@
 #include "game_framework/levels/LevelManager.h"
 #include "game_framework/signals/OCSgnl.h"
 
-#include <cmath>
-#include <cstdlib>
-#include <iostream>
-#include <optional>
-#include <string>
-#include <string_view>
-
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
+constexpr double kMaxSeconds = 1'000'000;  // over eleven days of game time
 // The scripted touch comes this long after the first level is ready.
 constexpr double kTouchAfterReady = 1.0;
 
@@ -40,8 +41,9 @@ struct Options {
 void Usage(std::ostream& out) {
     out << "Usage: precinct [--headless] [--seconds N] [--screenshot PATH] [--data-dir PATH] [--mobile]\n"
            "  --headless         run without a window (also when there is no display)\n"
-           "  --seconds N        seconds to play, N > 0 (default: headless 5, in a window until it\n"
-           "                     is closed)\n"
+           "  --seconds N        seconds to play, 0 < N <= 1000000, in digits with an optional\n"
+           "                     fraction: 5, 0.25 (default: headless 5, in a window until it is\n"
+           "                     closed)\n"
            "  --screenshot PATH  after the seconds (default 5), write the window's last frame to\n"
            "                     PATH as PNG and exit\n"
            "  --data-dir PATH    folder of the save file (default: $PRECINCT_DATA_DIR, else\n"
@@ -50,10 +52,17 @@ void Usage(std::ostream& out) {
            "  --help             this text\n";
 }
 
-std::optional<double> PositiveNumber(const std::string& text) {
-    char* end = nullptr;
-    const double value = std::strtod(text.c_str(), &end);
-    if (text.empty() || end != text.c_str() + text.size() || !std::isfinite(value) || value <= 0.0) return std::nullopt;
+// A plain decimal number, digits with an optional fraction ("5", "0.25"), in (0, kMaxSeconds].
+std::optional<double> Seconds(std::string_view text) {
+    const auto digits = [](std::string_view part) {
+        return !part.empty() && std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    const std::size_t point = text.find('.');
+    if (!digits(text.substr(0, point)) || (point != std::string_view::npos && !digits(text.substr(point + 1))))
+        return std::nullopt;
+    double value = 0.0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    if (value <= 0.0 || value > kMaxSeconds) return std::nullopt;
     return value;
 }
 
@@ -89,9 +98,9 @@ std::optional<Options> Parse(int argc, char** argv, bool& help) {
         if (arg == "--seconds" || arg.rfind("--seconds=", 0) == 0) {
             const auto text = value("--seconds");
             if (!text) return std::nullopt;
-            const auto seconds = PositiveNumber(*text);
+            const auto seconds = Seconds(*text);
             if (!seconds) {
-                std::cerr << "precinct: --seconds takes a number above 0, not '" << *text << "'\n";
+                std::cerr << "precinct: --seconds takes a number above 0 and at most 1000000, not '" << *text << "'\n";
                 return std::nullopt;
             }
             options.seconds = *seconds;
@@ -143,11 +152,16 @@ int main(int argc, char** argv) {
     }
 
     CatchStopSignals();
-    Eng::Debug::Log(std::string("Precinct ") + Eng::kBuildVersion);
     GameCore::GameScene::StartupOptions startup;
     startup.dataFolder = Eng::DataFolder::Resolve(options->dataDir);
+    if (const std::optional<std::string> problem = Eng::DataFolder::Prepare(startup.dataFolder)) {
+        std::cerr << "precinct: can't use the data folder \"" << startup.dataFolder.string() << "\": " << *problem << "\n";
+        return 2;
+    }
     startup.mobile = mobile;
     startup.writeAnalytics = true;
+
+    Eng::Debug::Log(std::string("Precinct ") + Eng::kBuildVersion);
     GameCore::GameScene::GameStartup game(startup);
     if (!options->headless) {
         std::string why;

@@ -14,6 +14,7 @@
 #include "engine/core/ProcessState.h"
 #include "engine/data/Document.h"
 #include "engine/data/JsonFieldReader.h"
+#include "engine/json/ParseJson.h"
 #include "engine/scene/SceneObject.h"
 
 namespace Eng {
@@ -51,12 +52,28 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
     return std::move(text).str();
 }
 
-// "[json.exception.parse_error.101] parse error at ..." -> "parse error at ..."
-std::string ParseProblem(const nlohmann::json::parse_error& error) {
-    std::string text = error.what();
-    if (const auto end = text.find("] "); text.rfind("[json.exception.", 0) == 0 && end != std::string::npos)
-        text = text.substr(end + 2);
-    return "invalid JSON: " + text;
+// A key names a file below the root: names joined by '/', none empty, "." or "..", so that no key
+// reaches outside the root.
+bool IsInsideRoot(std::string_view key) {
+    if (key.empty() || key.find('\\') != std::string_view::npos || key.find('\0') != std::string_view::npos) return false;
+    for (std::size_t begin = 0;;) {
+        const std::size_t end = key.find('/', begin);
+        const std::string_view name =
+            key.substr(begin, end == std::string_view::npos ? std::string_view::npos : end - begin);
+        if (name.empty() || name == "." || name == "..") return false;
+        if (end == std::string_view::npos) return true;
+        begin = end + 1;
+    }
+}
+
+std::string OutsideRoot(std::string_view key) {
+    return "asset key '" + std::string(key) + "' is not a path inside the assets folder";
+}
+
+// Logs what the reader of `file` noted but did not fail on.
+void LogNotes(const std::string& file, const std::string& typeName, const JsonFieldReader& reader) {
+    for (const JsonFieldReader::Note& note : reader.notes())
+        Debug::LogWarning("In '" + file + "': " + typeName + ", field '" + note.field + "': " + note.problem);
 }
 
 // The objects of a template document, kept dormant and outside every scene.
@@ -85,6 +102,7 @@ public:
             error += ": " + reader.errorProblem();
             return nullptr;
         }
+        LogNotes(key + ".json", type.name, reader);
         Store().cache.emplace(key, CachedAsset{type.key, asset});
         return asset;
     }
@@ -164,6 +182,10 @@ private:
 
     static std::optional<nlohmann::json> Parse(const std::string& key, std::string& error, bool& missing) {
         missing = false;
+        if (!IsInsideRoot(key)) {
+            error = OutsideRoot(key);
+            return std::nullopt;
+        }
         if (Store().loading.contains(key)) {
             error = "asset '" + key + "' refers back to itself";
             return std::nullopt;
@@ -174,12 +196,10 @@ private:
             error = "no asset '" + key + "'";
             return std::nullopt;
         }
-        try {
-            return nlohmann::json::parse(*text);
-        } catch (const nlohmann::json::parse_error& e) {
-            error = "Cannot load '" + key + ".json': " + ParseProblem(e);
-            return std::nullopt;
-        }
+        std::string problem;
+        std::optional<nlohmann::json> json = ParseJson(*text, problem);
+        if (!json) error = "Cannot load '" + key + ".json': invalid JSON: " + problem;
+        return json;
     }
 };
 
@@ -205,7 +225,7 @@ std::filesystem::path Assets::PathOf(std::string_view key) { return Root() / (st
 
 bool Assets::Exists(std::string_view key) {
     std::error_code ec;
-    return std::filesystem::is_regular_file(PathOf(key), ec);
+    return IsInsideRoot(key) && std::filesystem::is_regular_file(PathOf(key), ec);
 }
 
 std::shared_ptr<void> Assets::LoadData(std::string_view key, const TypeInfo& type) {
@@ -237,10 +257,16 @@ bool Assets::LoadScene(std::string_view key, Scene& scene) {
 
 std::vector<std::string> Assets::KeysIn(std::string_view folder) {
     std::vector<std::string> keys;
+    while (!folder.empty() && folder.back() == '/') folder.remove_suffix(1);
+    if (!folder.empty() && !IsInsideRoot(folder)) {  // empty: the root itself
+        Debug::LogError(OutsideRoot(folder));
+        return keys;
+    }
+    const std::string prefix = folder.empty() ? "" : std::string(folder) + "/";
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(Root() / folder, ec)) {
         if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
-        keys.push_back(std::string(folder) + "/" + entry.path().stem().string());
+        keys.push_back(prefix + entry.path().stem().string());
     }
     std::sort(keys.begin(), keys.end());
     return keys;

@@ -22,13 +22,16 @@ T* FirstComponentOf(O* object) {
 }  // namespace detail
 
 // Designer data on disk. An asset's key is its path under the assets root without ".json"
-// ("resources/Settings/GameCoreSettings"). A data class is loaded from a flat JSON object of its
-// fields; a field the file leaves out keeps its code default. A template is a document (see
-// Document.h) with one root object, kept dormant outside every scene; Instantiate clones it.
+// ("resources/Settings/GameCoreSettings"): names joined by '/'; a key with an empty name, "." or
+// ".." (so one that could lead outside the root) is refused with an error. A data class is loaded
+// from a flat JSON object of its fields; a field the file leaves out keeps its code default. A
+// template is a document (see Document.h) with one root object, kept dormant outside every scene;
+// Instantiate clones it.
 //
 // Loaded assets stay cached by key until Unload; a missing or malformed file is not cached, so the
 // next load tries again. A malformed file logs one error naming the file and the field, and the
-// load gives null.
+// load gives null. A number beyond the range of a float field is logged as a warning and the field
+// keeps its code default.
 class Assets {
 public:
     // PRECINCT_ASSETS when set, else "assets" next to the executable, else the source tree's.

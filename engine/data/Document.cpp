@@ -4,6 +4,7 @@
 #include <cxxabi.h>
 #include <unordered_map>
 
+#include "engine/core/Debug.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Behaviour.h"
@@ -67,12 +68,14 @@ public:
         }
         _place = place;
         bool ok = true;
-        for (std::size_t i = 0; ok && i < objects->size(); ++i) ok = BuildObject((*objects)[i], nullptr, "", i) != nullptr;
+        for (std::size_t i = 0; ok && i < objects->size(); ++i)
+            ok = BuildObject((*objects)[i], nullptr, "", i, 1) != nullptr;
         ok = ok && Resolve();
         if (!ok) {
             Discard();
             return false;
         }
+        for (const std::string& warning : _warnings) Debug::LogWarning(warning);
         if (place.detached) {
             for (auto& root : _detached) place.detached->push_back(std::move(root));
         }
@@ -102,13 +105,19 @@ private:
         std::string fieldPath;
     };
 
+    static std::string Describe(const std::string& where, const std::string& field, const std::string& problem) {
+        return where + (field.empty() ? "" : ", field '" + field + "'") + ": " + problem;
+    }
+
     bool Fail(const std::string& where, const std::string& field, const std::string& problem) {
-        if (_error.empty()) {
-            _error = "Cannot load '" + _file + "': " + where;
-            if (!field.empty()) _error += ", field '" + field + "'";
-            _error += ": " + problem;
-        }
+        if (_error.empty()) _error = "Cannot load '" + _file + "': " + Describe(where, field, problem);
         return false;
+    }
+
+    // Kept to be logged once the whole document stands.
+    void KeepNotes(const std::string& where, const std::string& fieldPrefix, const JsonFieldReader& reader) {
+        for (const JsonFieldReader::Note& note : reader.notes())
+            _warnings.push_back("In '" + _file + "': " + Describe(where, fieldPrefix + note.field, note.problem));
     }
 
     static std::string ObjectWhere(const std::string& path) { return "object '" + path + "'"; }
@@ -119,18 +128,22 @@ private:
         return true;
     }
 
-    SceneObject* BuildObject(const json& node, Transform* parent, const std::string& parentPath, std::size_t index) {
+    SceneObject* BuildObject(const json& node, Transform* parent, const std::string& parentPath, std::size_t index,
+                             int depth) {
         const auto nameNode = node.is_object() ? node.find("name") : node.end();
         const bool named = node.is_object() && nameNode != node.end() && nameNode->is_string();
         const std::string path = (parentPath.empty() ? "" : parentPath + "/") +
                                  (named ? nameNode->get<std::string>() : "[" + std::to_string(index) + "]");
         const std::string where = ObjectWhere(path);
         if (!node.is_object()) return Fail(where, "", "expected an object, found " + JsonFieldReader::Describe(node)), nullptr;
+        if (depth > kMaxObjectDepth)
+            return Fail(where, "", "objects nest more than " + std::to_string(kMaxObjectDepth) + " levels deep"), nullptr;
 
         ObjectHeader header;
         JsonFieldReader reader(this);
         if (!reader.Read(node, "SceneObject", [&](FieldVisitor& v) { header.Fields(v); }, {"components", "children"}))
             return Fail(where, reader.errorField(), reader.errorProblem()), nullptr;
+        KeepNotes(where, "", reader);
         if (!named) return Fail(where, "", R"(an object needs a "name")"), nullptr;
         if (header.layer < 0 || header.layer > 31)
             return Fail(where, "layer", "expected a layer from 0 to 31, found " + std::to_string(header.layer)), nullptr;
@@ -170,7 +183,7 @@ private:
             if (!children->is_array())
                 return Fail(where, "children", "expected an array, found " + JsonFieldReader::Describe(*children)), nullptr;
             for (std::size_t i = 0; i < children->size(); ++i)
-                if (!BuildObject((*children)[i], transform, path, i)) return nullptr;
+                if (!BuildObject((*children)[i], transform, path, i, depth + 1)) return nullptr;
         }
         return object;
     }
@@ -182,6 +195,7 @@ private:
         JsonFieldReader reader(this);
         if (!reader.Read(node, "component", [&](FieldVisitor& v) { header.Fields(v); }, {"fields"}))
             return Fail(objectWhere, slot + "." + reader.errorField(), reader.errorProblem());
+        KeepNotes(objectWhere, slot + ".", reader);
         if (header.type.empty()) return Fail(objectWhere, slot, R"(a component needs a "type")");
         const TypeInfo* info = TypeRegistry::Find(header.type);
         if (!info) return Fail(objectWhere, slot, "unknown component type '" + header.type + "'");
@@ -205,6 +219,7 @@ private:
             if (fieldReader.errorField().empty()) return Fail(where, "fields", fieldReader.errorProblem());
             return Fail(where, fieldReader.errorField(), fieldReader.errorProblem());
         }
+        KeepNotes(where, "", fieldReader);
         return true;
     }
 
@@ -275,6 +290,7 @@ private:
     std::vector<std::unique_ptr<SceneObject>> _detached;
     std::string _where;  // the component whose fields are being read
     std::string _error;
+    std::vector<std::string> _warnings;
 };
 
 }  // namespace

@@ -36,7 +36,9 @@
 // named. References may point forwards; all are resolved once the whole document is built.
 //
 // A malformed document logs one error naming the file, the object path, the component and the
-// field, and nothing of it is kept.
+// field, and nothing of it is kept. Objects nest at most kMaxObjectDepth deep (roots are at 1). A
+// number beyond the range of a float field is not an error: it is logged as a warning, and the
+// field keeps its code default.
 
 #include <memory>
 #include <string>
@@ -52,6 +54,9 @@ namespace Eng {
 class Object;
 class Scene;
 class SceneObject;
+
+// Deeper documents are refused: building, cloning and destroying a tree recurse once per level.
+inline constexpr int kMaxObjectDepth = 100;
 
 // Where the root objects of a document go while it is built (always dormant: nothing wakes until
 // the whole document stands).

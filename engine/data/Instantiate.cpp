@@ -76,8 +76,11 @@ public:
             return it == _map.end() ? target : it->second;
         };
         FieldCopier copier;
-        for (auto& [from, to] : _pairs)
+        for (const auto& pair : _pairs) {
+            Component* from = pair.first;  // named: clang before 16 cannot capture a structured binding
+            Component* to = pair.second;
             copier.Copy([from](FieldVisitor& v) { from->Fields(v); }, [to](FieldVisitor& v) { to->Fields(v); }, remap);
+        }
     }
 
     Object* CounterpartOf(const Object* original) const {

@@ -1,6 +1,7 @@
 #include "engine/data/JsonFieldReader.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -104,6 +105,21 @@ void JsonFieldReader::FailHere(std::string problem) {
     _errorProblem = std::move(problem);
 }
 
+bool JsonFieldReader::FitsFloats(const json& node) {
+    const auto beyond = [](const json& number) {
+        return std::fabs(number.get<double>()) > std::numeric_limits<float>::max();
+    };
+    const json* out = nullptr;
+    if (!node.is_array()) {
+        if (beyond(node)) out = &node;
+    } else if (const auto it = std::find_if(node.begin(), node.end(), beyond); it != node.end()) {
+        out = &*it;
+    }
+    if (!out) return true;
+    _notes.push_back({PathString(), Describe(*out) + " is beyond the range of a float; the field keeps its value"});
+    return false;
+}
+
 void JsonFieldReader::Visit(std::string_view name, bool& value) {
     Entered node(*this, name);
     if (!node) return;
@@ -153,7 +169,7 @@ void JsonFieldReader::Visit(std::string_view name, float& value) {
     Entered node(*this, name);
     if (!node) return;
     if (!node->is_number()) return FailHere("expected a number, found " + Describe(*node));
-    value = node->get<float>();
+    if (FitsFloats(*node)) value = node->get<float>();
 }
 
 void JsonFieldReader::Visit(std::string_view name, double& value) {
@@ -179,6 +195,7 @@ bool JsonFieldReader::ReadNumbers(std::string_view name, float* out, std::size_t
         FailHere(std::string("expected ") + expected + ", found " + Describe(*node));
         return false;
     }
+    if (!FitsFloats(*node)) return false;
     for (std::size_t i = 0; i < count; ++i) out[i] = (*node)[i].get<float>();
     return true;
 }
@@ -245,6 +262,7 @@ void JsonFieldReader::Visit(std::string_view name, Color& value) {
     if (!ok) {
         return FailHere(R"(expected [r, g, b], [r, g, b, a], "#RRGGBB" or "#RRGGBBAA", found )" + Describe(*node));
     }
+    if (!FitsFloats(*node)) return;
     const float a = node->size() == 4 ? (*node)[3].get<float>() : 1.0f;
     value = Color((*node)[0].get<float>(), (*node)[1].get<float>(), (*node)[2].get<float>(), a);
 }

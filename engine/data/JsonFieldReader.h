@@ -27,7 +27,8 @@ public:
 
 // Fills fields from the members of a JSON object. A member the class does not declare is an
 // error; a field the object does not mention keeps its value. Stops at the first error, whose
-// field path ("groups[2].radius") and problem it keeps.
+// field path ("groups[2].radius") and problem it keeps. A number beyond the range of a float field
+// is not an error: the field keeps its value and the reader keeps a note for the caller to log.
 class JsonFieldReader final : public FieldVisitor {
 public:
     explicit JsonFieldReader(JsonReadHooks* hooks = nullptr) : _hooks(hooks) {}
@@ -51,6 +52,13 @@ public:
     bool failed() const { return _failed; }
     const std::string& errorField() const { return _errorField; }
     const std::string& errorProblem() const { return _errorProblem; }
+
+    // A value read that the field did not take.
+    struct Note {
+        std::string field;
+        std::string problem;
+    };
+    const std::vector<Note>& notes() const { return _notes; }
 
     // A short rendering of a JSON value for error texts: "fast" in quotes, 3.5, an object ...
     static std::string Describe(const nlohmann::json& value);
@@ -86,6 +94,8 @@ private:
     void Leave();
     void Fail(std::string_view name, std::string problem);
     void FailHere(std::string problem);
+    // False, with a note, when a number of `node` is beyond the range of a float.
+    bool FitsFloats(const nlohmann::json& node);
 
     struct Frame {
         const nlohmann::json* object;
@@ -110,6 +120,7 @@ private:
     bool _failed = false;
     std::string _errorField;
     std::string _errorProblem;
+    std::vector<Note> _notes;
 };
 
 }  // namespace Eng

@@ -1,7 +1,10 @@
 #include "engine/services/DataFolder.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <string_view>
+#include <unistd.h>
 
 namespace Eng::DataFolder {
 namespace {
@@ -32,6 +35,15 @@ std::filesystem::path Resolve(const std::optional<std::filesystem::path>& comman
         return std::filesystem::path(xdg) / "precinct";
     if (const char* home = NonEmptyEnv("HOME")) return std::filesystem::path(home) / ".local" / "share" / "precinct";
     return std::filesystem::current_path() / "precinct-data";
+}
+
+std::optional<std::string> Prepare(const std::filesystem::path& folder) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec) return ec.message();
+    if (!std::filesystem::is_directory(folder, ec)) return ec ? ec.message() : "Not a directory";
+    if (::access(folder.c_str(), R_OK | X_OK) != 0) return std::string(std::strerror(errno));
+    return std::nullopt;
 }
 
 }  // namespace Eng::DataFolder

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 
 namespace Eng::DataFolder {
 
@@ -16,5 +17,10 @@ std::optional<std::filesystem::path> FromCommandLine(int argc, const char* const
 // Where the player's files live: the command-line folder, else $PRECINCT_DATA_DIR, else
 // $XDG_DATA_HOME/precinct, else ~/.local/share/precinct.
 std::filesystem::path Resolve(const std::optional<std::filesystem::path>& commandLine = std::nullopt);
+
+// Makes `folder` (and the folders above it) when missing; nothing when the game can then use it,
+// else why not ("Not a directory", "Permission denied", "File name too long" ...). A folder the
+// game can read but not write is usable: the files in it are then read and not saved.
+std::optional<std::string> Prepare(const std::filesystem::path& folder);
 
 }  // namespace Eng::DataFolder

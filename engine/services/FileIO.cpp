@@ -84,7 +84,11 @@ bool WriteAtomically(const std::filesystem::path& path, std::string_view content
 std::optional<std::string> ReadAll(const std::filesystem::path& path, std::string& error) {
     error.clear();
     std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) return std::nullopt;
+    if (!std::filesystem::exists(path, ec)) {
+        // A folder that can't be searched hides the file: that is not an absent file.
+        if (ec) error = "Can't open \"" + path.string() + "\": " + ec.message();
+        return std::nullopt;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         error = Describe("Can't open", path);

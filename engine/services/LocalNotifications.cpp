@@ -1,11 +1,12 @@
 #include "engine/services/LocalNotifications.h"
 
-#include "engine/core/Debug.h"
-#include "engine/services/FileIO.h"
+#include <algorithm>
 
 #include <nlohmann/json.hpp>
 
-#include <algorithm>
+#include "engine/core/Debug.h"
+#include "engine/json/ParseJson.h"
+#include "engine/services/FileIO.h"
 
 namespace Eng {
 namespace {
@@ -60,7 +61,8 @@ void LocalNotificationsStandIn::Load() {
     const std::optional<std::string> text = FileIO::ReadAll(_path, error);
     if (!text) return;
     try {
-        const nlohmann::json document = nlohmann::json::parse(*text);
+        std::string problem;
+        const nlohmann::json document = ParseJson(*text, problem).value_or(nlohmann::json());
         for (const auto& item : document.at("pending")) _pending.push_back(PendingFromJson(item));
     } catch (const nlohmann::json::exception&) {
         _pending.clear();

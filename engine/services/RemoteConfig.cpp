@@ -1,9 +1,10 @@
 #include "engine/services/RemoteConfig.h"
 
-#include "engine/core/Debug.h"
-#include "engine/services/FileIO.h"
-
 #include <limits>
+
+#include "engine/core/Debug.h"
+#include "engine/json/ParseJson.h"
+#include "engine/services/FileIO.h"
 
 namespace Eng {
 
@@ -25,8 +26,10 @@ bool RemoteConfigStandIn::ReadSource(const std::filesystem::path& file, nlohmann
         if (!error.empty()) Debug::LogError("Remote config file \"" + file.string() + "\" can't be read: " + error);
         return false;
     }
-    nlohmann::json document = nlohmann::json::parse(*text, nullptr, false);
-    if (document.is_discarded() || !document.is_object()) {
+    std::string problem;
+    std::optional<nlohmann::json> parsed = ParseJson(*text, problem);
+    nlohmann::json document = parsed ? std::move(*parsed) : nlohmann::json();
+    if (!document.is_object()) {
         Debug::LogError("Remote config file \"" + file.string() + "\" is not a JSON object of key and value.");
         return false;
     }

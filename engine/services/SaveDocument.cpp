@@ -1,5 +1,7 @@
 #include "engine/services/SaveDocument.h"
 
+#include "engine/json/ParseJson.h"
+
 namespace Eng {
 namespace {
 
@@ -10,17 +12,32 @@ constexpr const char* kValueField = "value";
 
 std::string SaveDocument::EntryText(std::string_view key, const nlohmann::json& stored) {
     std::string text = "  ";
-    text += nlohmann::json(std::string(key)).dump();
+    text += nlohmann::json(key).dump();
     text += ": ";
     text += stored.dump();
     return text;
 }
 
+// The text up to the value of EntryText for {"__type": typeName, "value": ...}.
+std::string SaveDocument::TypedEntryPrefix(std::string_view key, std::string_view typeName) {
+    std::string text = "  ";
+    text += nlohmann::json(key).dump();
+    text += ": {\"";
+    text += kTypeField;
+    text += "\":";
+    text += nlohmann::json(typeName).dump();
+    text += ",\"";
+    text += kValueField;
+    text += "\":";
+    return text;
+}
+
 bool SaveDocument::Parse(const std::string& text) {
     _entries.clear();
-    nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
-    if (document.is_discarded() || !document.is_object()) return false;
-    for (auto& [key, item] : document.items()) {
+    std::string error;
+    std::optional<nlohmann::json> document = ParseJson(text, error);
+    if (!document || !document->is_object()) return false;
+    for (auto& [key, item] : document->items()) {
         Entry entry;
         entry.text = EntryText(key, item);
         if (item.is_object() && item.contains(kTypeField) && item[kTypeField].is_string() &&
@@ -38,14 +55,19 @@ bool SaveDocument::Parse(const std::string& text) {
 }
 
 void SaveDocument::Set(std::string_view key, std::string typeName, nlohmann::json value) {
-    nlohmann::json stored = nlohmann::json::object();
-    stored[kTypeField] = typeName;
-    stored[kValueField] = std::move(value);
+    std::string valueText = value.dump();  // first: it throws on text that is not UTF-8
     auto it = _entries.find(key);
     if (it == _entries.end()) it = _entries.emplace(std::string(key), Entry{}).first;
     Entry& entry = it->second;
-    entry.text = EntryText(key, stored);
-    entry.stored = StoredValue{std::move(typeName), std::move(stored[kValueField]), true};
+    // A key saved again with the same type keeps the start of its line.
+    if (entry.valueAt == 0 || !entry.stored.wellFormed || entry.stored.typeName != typeName) {
+        entry.text = TypedEntryPrefix(key, typeName);
+        entry.valueAt = entry.text.size();
+    }
+    entry.text.resize(entry.valueAt);
+    entry.text += valueText;
+    entry.text += '}';
+    entry.stored = StoredValue{std::move(typeName), std::move(value), true};
 }
 
 const StoredValue* SaveDocument::Find(std::string_view key) const {

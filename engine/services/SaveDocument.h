@@ -21,7 +21,8 @@ struct StoredValue {
 // that entry alone and joins the rest.
 class SaveDocument {
 public:
-    // False when `text` is not a JSON object; the document is then empty.
+    // False when `text` is not a JSON object (or nests too deep, see ParseJson); the document is
+    // then empty.
     bool Parse(const std::string& text);
 
     void Set(std::string_view key, std::string typeName, nlohmann::json value);
@@ -35,8 +36,11 @@ private:
     struct Entry {
         StoredValue stored;
         std::string text;
+        // Where the value starts in `text` when Set wrote it; 0 for a line read from a file.
+        std::size_t valueAt = 0;
     };
     static std::string EntryText(std::string_view key, const nlohmann::json& stored);
+    static std::string TypedEntryPrefix(std::string_view key, std::string_view typeName);
 
     std::map<std::string, Entry, std::less<>> _entries;
     std::string _text;

@@ -1,5 +1,7 @@
 #include "engine/services/SaveValue.h"
 
+#include "engine/core/Debug.h"
+
 namespace Eng {
 namespace {
 
@@ -24,6 +26,10 @@ bool SaveTypeNames::Matches(std::string_view storedName, TypeKey type, std::stri
     if (ISaveTypeAliases* aliases = AliasesSlot(); aliases && aliases->TryGetAliasType(storedName, stored))
         return stored == type;
     return storedName == ownName;
+}
+
+void detail::LogFieldKeepsDefault(const char* name, const SaveValueOutOfRange& error) {
+    Debug::LogWarning(std::string("Saved field \"") + name + "\": " + error.what() + "; it keeps its default.");
 }
 
 }  // namespace Eng

@@ -1,10 +1,6 @@
 #pragma once
 
-#include "engine/core/TypeKey.h"
-#include "engine/services/DateTime.h"
-
-#include <nlohmann/json.hpp>
-
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <map>
@@ -13,7 +9,13 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/TypeKey.h"
+#include "engine/services/DateTime.h"
 
 namespace Eng {
 
@@ -21,6 +23,13 @@ namespace Eng {
 class SaveValueError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+};
+
+// A stored number beyond the range of its type (a double too large for a float). The readers of
+// whole keys and of record fields log it and keep the default rather than fail.
+class SaveValueOutOfRange : public SaveValueError {
+public:
+    using SaveValueError::SaveValueError;
 };
 
 // Names that stored values carry. The program may give some types fixed names (aliases);
@@ -74,8 +83,19 @@ T ReadInteger(const nlohmann::json& j, const char* name) {
 template <class T>
 T ReadNumber(const nlohmann::json& j, const char* name) {
     if (!j.is_number()) throw SaveValueError(std::string("expected ") + name + ", found " + j.dump());
-    return j.get<T>();
+    if constexpr (std::is_same_v<T, float>) {
+        // Converting it would give infinity (or undefined behaviour).
+        const double wide = j.get<double>();
+        if (std::fabs(wide) > std::numeric_limits<float>::max())
+            throw SaveValueOutOfRange(j.dump() + " is beyond the range of " + name);
+        return static_cast<float>(wide);
+    } else {
+        return j.get<T>();
+    }
 }
+
+// Logs that the saved field `name` was out of range and keeps its default.
+void LogFieldKeepsDefault(const char* name, const SaveValueOutOfRange& error);
 
 }  // namespace detail
 
@@ -254,7 +274,8 @@ struct SaveValueTraits<SaveTypedValue> {
 };
 
 // Records list their stored fields once, in `void SaveFields(Eng::SaveFieldVisitor&)`; the same
-// list writes and reads them. A field missing from the file keeps the record's own default.
+// list writes and reads them. A field missing from the file, or holding a number beyond its type's
+// range (logged), keeps the record's own default.
 class SaveFieldVisitor {
 public:
     static SaveFieldVisitor Writer(nlohmann::json& out) { return SaveFieldVisitor(&out, nullptr); }
@@ -270,6 +291,8 @@ public:
         if (it == _in->end()) return;
         try {
             field = SaveValueTraits<T>::Read(*it);
+        } catch (const SaveValueOutOfRange& e) {
+            detail::LogFieldKeepsDefault(name, e);
         } catch (const SaveValueError& e) {
             throw SaveValueError(std::string("field ") + name + ": " + e.what());
         }

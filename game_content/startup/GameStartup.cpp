@@ -20,8 +20,12 @@
 namespace GameCore::GameScene {
 
 GameStartup::GameStartup(StartupOptions options) : _engine(std::make_unique<Eng::Engine>()) {
-    std::filesystem::create_directories(options.dataFolder);
-    _platform.saveStore = std::make_shared<Eng::SaveStore>(Eng::SaveStoreOptions{options.dataFolder});
+    // A folder that can't be made shows in the services' own errors (the executable checks it first).
+    std::error_code ignored;
+    std::filesystem::create_directories(options.dataFolder, ignored);
+    auto saveStore = std::make_shared<Eng::SaveStore>(Eng::SaveStoreOptions{options.dataFolder});
+    saveStore->KeepToFramesOf(*_engine);
+    _platform.saveStore = std::move(saveStore);
     _platform.remoteConfig = std::make_shared<Eng::RemoteConfigStandIn>(
         Eng::Assets::PathOf(Eng::Resources::KeyOf("RemoteConfig")), options.dataFolder / "RemoteConfig.json",
         Eng::PostOnLaterFrame(_engine->delayedCalls()));

@@ -14,6 +14,7 @@ void PauseController::Pause(const void* pauserId) {
     Eng::Time::SetTimeScale(0.0f);
     Eng::Debug::Log("Game Pause");
     onPause.Dispatch();
+    if (saveStore) saveStore->WritePending();
 }
 
 void PauseController::Resume(const void* pauserId) {

@@ -1,10 +1,11 @@
 #include "engine/data/Assets.h"
 
-#include <gtest/gtest.h>
-
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/Debug.h"
 #include "engine/data/FieldVisitor.h"
@@ -148,6 +149,68 @@ TEST_F(AssetsTest, AnErrorInsideASharedAssetNamesBothFiles) {
               std::vector<std::string>{"Cannot load 'a.json': KindsSettings, field 'booster': Cannot load 'data/B.json': "
                                        "Booster, field 'amount': expected a whole number from -2147483648 to "
                                        "2147483647, found \"many\""});
+}
+
+TEST_F(AssetsTest, EveryJsonErrorIsTheOneClearError) {
+    struct Case {
+        std::string json;
+        std::string error;
+    };
+    const Case cases[] = {
+        {R"({"money": 1e400})", "invalid JSON: number overflow parsing '1e400'"},
+        {R"({"grid": [[-1e400]]})", "invalid JSON: number overflow parsing '-1e400'"},
+        {R"({"grid": )" + std::string(600, '[') + std::string(600, ']') + "}",
+         "invalid JSON: values nest more than 512 levels deep"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json.substr(0, 40));
+        Write("resources/K", c.json);
+        Assets::UnloadAll();
+        LogCapture log;
+        EXPECT_EQ(Resources::Load<KindsSettings>("K"), nullptr);
+        EXPECT_EQ(log.Entries(),
+                  (std::vector<Eng::LogEntry>{{LogType::Error, "Cannot load 'resources/K.json': " + c.error}}));
+    }
+}
+
+TEST_F(AssetsTest, AFloatBeyondItsRangeIsLoggedAndTheFieldKeepsItsDefault) {
+    Write("f", R"({"ratio": 1e39, "v3": [1, -1e39, 0], "tint": [3.5e38, 0, 0], "grid": [[1, 1e39]], "money": 1e39})");
+    LogCapture log;
+    const auto s = Assets::Load<KindsSettings>("f");
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->ratio, 0.5f);
+    EXPECT_EQ(s->v3, Eng::Vector3());
+    EXPECT_EQ(s->tint, Eng::Color());
+    EXPECT_EQ(s->grid, (std::vector<std::vector<float>>{{1, 0}}));
+    EXPECT_EQ(s->money, 1e39) << "a double field holds it";
+    const std::string kept = " is beyond the range of a float; the field keeps its value";
+    EXPECT_EQ(log.Messages(LogType::Warning),
+              (std::vector<std::string>{"In 'f.json': KindsSettings, field 'ratio': 1e+39" + kept,
+                                        "In 'f.json': KindsSettings, field 'v3': -1e+39" + kept,
+                                        "In 'f.json': KindsSettings, field 'tint': 3.5e+38" + kept,
+                                        "In 'f.json': KindsSettings, field 'grid[0][1]': 1e+39" + kept}));
+    EXPECT_TRUE(log.Messages(LogType::Error).empty());
+}
+
+TEST_F(AssetsTest, KeysThatCouldLeadOutsideTheRootAreRefused) {
+    TestSupport::TempDir outside;
+    std::ofstream(outside.path() / "x.json") << R"({"amount": 6})";
+    const std::string sibling = "../" + outside.path().filename().string() + "/x";
+    const std::string keys[] = {sibling, (outside.path() / "x").string(), "a/.." + sibling.substr(2), "./b", "a//b"};
+    for (const std::string& key : keys) {
+        SCOPED_TRACE(key);
+        LogCapture log;
+        EXPECT_EQ(Assets::Load<Booster>(key), nullptr);
+        EXPECT_FALSE(Assets::Exists(key));
+        EXPECT_EQ(log.Messages(LogType::Error),
+                  std::vector<std::string>{"asset key '" + key + "' is not a path inside the assets folder"});
+    }
+    Write("a", R"({"booster": {"asset": ")" + sibling + R"("}})");
+    LogCapture log;
+    EXPECT_EQ(Assets::Load<KindsSettings>("a"), nullptr);
+    EXPECT_EQ(log.Messages(LogType::Error),
+              std::vector<std::string>{"Cannot load 'a.json': KindsSettings, field 'booster': asset key '" + sibling +
+                                       "' is not a path inside the assets folder"});
 }
 
 struct Loop {

@@ -348,6 +348,61 @@ TEST_F(DocumentTest, AMalformedDocumentLogsOneErrorAndLeavesNothingBehind) {
     }
 }
 
+// A chain of `depth` objects, each named "a", the child of the one before.
+std::string Chain(int depth) {
+    std::string text = R"({"objects": [)";
+    for (int i = 0; i < depth; ++i) text += R"({"name": "a", "children": [)";
+    for (int i = 0; i < depth; ++i) text += "]}";
+    return text + "]}";
+}
+
+std::string ChainPath(int depth) {
+    std::string path = "a";
+    for (int i = 1; i < depth; ++i) path += "/a";
+    return path;
+}
+
+TEST_F(DocumentTest, ObjectsNestAtMostAHundredLevelsDeep) {
+    Write("deep", Chain(Eng::kMaxObjectDepth));
+    SceneObject* deepest = Assets::LoadTemplate("deep");
+    ASSERT_NE(deepest, nullptr);
+    SceneObject* clone = Eng::Instantiate(deepest);
+    ASSERT_NE(clone, nullptr);
+    EXPECT_NE(DataTest::ObjectAt(*clone, ChainPath(Eng::kMaxObjectDepth - 1)), nullptr);
+
+    struct Case {
+        int depth;
+        std::string error;
+    };
+    const Case cases[] = {
+        {Eng::kMaxObjectDepth + 1,
+         "object '" + ChainPath(Eng::kMaxObjectDepth + 1) + "': objects nest more than 100 levels deep"},
+        {50000, "invalid JSON: values nest more than 512 levels deep"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.depth);
+        Write("deeper", Chain(c.depth));
+        LogCapture log;
+        EXPECT_EQ(Assets::LoadTemplate("deeper"), nullptr);
+        EXPECT_EQ(log.Messages(LogType::Error), std::vector<std::string>{"Cannot load 'deeper.json': " + c.error});
+    }
+}
+
+TEST_F(DocumentTest, AFloatBeyondItsRangeIsLoggedOnceTheDocumentStandsAndTheFieldKeepsItsValue) {
+    Write("doc", R"({"objects": [{"name": "A", "transform": {"position": [0, 1e39, 0]},
+        "components": [{"type": "Spinner", "fields": {"speed": -1e39}}]}]})");
+    LogCapture log;
+    SceneObject* a = Assets::LoadTemplate("doc");
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->transform()->localPosition(), Vector3());
+    EXPECT_EQ(a->GetComponent<Spinner>()->speed, 1.0f);
+    const std::string kept = " is beyond the range of a float; the field keeps its value";
+    EXPECT_EQ(log.Messages(LogType::Warning),
+              (std::vector<std::string>{"In 'doc.json': object 'A', field 'transform.position': 1e+39" + kept,
+                                        "In 'doc.json': object 'A', component Spinner, field 'speed': -1e+39" + kept}));
+    EXPECT_TRUE(log.Messages(LogType::Error).empty());
+}
+
 TEST_F(DocumentTest, AFailedSceneDocumentLeavesTheSceneAsItWas) {
     SceneObject::Create("Existing");
     Write("scenes/Broken", R"({"objects": [

@@ -1,12 +1,17 @@
 #include "engine/services/SaveStore.h"
 
-#include "engine/core/Debug.h"
-#include "tests/support/TestSupport.h"
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <thread>
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
+#include "engine/core/Application.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/scene/Scene.h"
+#include "tests/support/TestSupport.h"
 
 using namespace Eng;
 
@@ -72,6 +77,7 @@ TEST_F(SaveStoreTest, FileNamesEachValuesType) {
     SaveStore store(Options());
     store.Save("Level", 3);
     store.Save("Indexes", std::vector<int>{1});
+    store.Flush();
     const auto document = nlohmann::json::parse(ReadText(File()));
     EXPECT_EQ(document["Level"], (nlohmann::json{{"__type", "int"}, {"value", 3}}));
     EXPECT_EQ(document["Indexes"]["__type"], "List<int>");
@@ -102,14 +108,18 @@ TEST_F(SaveStoreTest, ValueOfTheRightNameButBadShapeThrows) {
     }
     // Rewriting the file keeps what it could not read.
     store.Save("Music", true);
+    store.Flush();
     const auto document = nlohmann::json::parse(ReadText(File()));
     EXPECT_EQ(document["Odd"], 5);
     EXPECT_EQ(document["Level"]["value"], "x");
 }
 
 TEST_F(SaveStoreTest, CorruptFileIsKeptAsideAndDefaultsApply) {
-    for (const std::string broken : {"{\"Level\": {\"__type\": \"int\", \"val", "", "[1, 2]"}) {
-        SCOPED_TRACE(broken);
+    // Nested too deep to be written out again without overflowing the stack.
+    const std::string deep = "{\"D\":" + std::string(50000, '[') + std::string(50000, ']') + "}";
+    for (const std::string& broken :
+         {std::string("{\"Level\": {\"__type\": \"int\", \"val"), std::string(), std::string("[1, 2]"), deep}) {
+        SCOPED_TRACE(broken.substr(0, 40));
         TestSupport::TempDir folder;
         const auto file = folder.path() / "SaveFile.json";
         WriteText(file, broken);
@@ -122,6 +132,7 @@ TEST_F(SaveStoreTest, CorruptFileIsKeptAsideAndDefaultsApply) {
                                            aside.string() + "\" and saved values start from their defaults."});
         EXPECT_EQ(ReadText(aside), broken);
         store.Save("Level", 6);
+        store.Flush();
         EXPECT_EQ(ReadText(aside), broken);
         EXPECT_EQ(SaveStore(SaveStoreOptions{folder.path()}).Load("Level", 0), 6);
     }
@@ -178,9 +189,99 @@ TEST_F(SaveStoreTest, AliasRegistryNamesAndResolvesFirst) {
     record->level = 9;
     store.Save("Rec", record);
     store.Save("Level", 2);
+    store.Flush();
     const auto document = nlohmann::json::parse(ReadText(File()));
     EXPECT_EQ(document["Rec"], (nlohmann::json{{"__type", "[A]Rec"}, {"value", {{"_level", 9}}}}));
     EXPECT_EQ(document["Level"]["__type"], "int");
     EXPECT_EQ(SaveStore(Options()).Load("Rec", std::shared_ptr<Record>{})->level, 9);
     SaveTypeNames::SetAliases(nullptr);
+}
+
+TEST_F(SaveStoreTest, AFloatBeyondItsRangeIsLoggedAndGivesTheDefault) {
+    struct Record {
+        float bias = 0.5f;
+        int level = 1;
+        void SaveFields(SaveFieldVisitor& f) { f.Field("_bias", bias), f.Field("_level", level); }
+    };
+    const std::string recordType = nlohmann::json(SaveValueTraits<std::shared_ptr<Record>>::Name()).dump();
+    WriteText(File(), R"({"Bias": {"__type": "float", "value": 1e39},
+                          "Biases": {"__type": "List<float>", "value": [1, -1e39]},
+                          "Rec": {"__type": )" +
+                          recordType + R"(, "value": {"_bias": 1e39, "_level": 7}}})");
+    SaveStore store(Options());
+    LogCapture log;
+    EXPECT_EQ(store.Load("Bias", 0.25f), 0.25f);
+    EXPECT_EQ(store.Load("Biases", std::vector<float>{2}), std::vector<float>{2});
+    const auto record = store.Load("Rec", std::shared_ptr<Record>{});
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->bias, 0.5f);
+    EXPECT_EQ(record->level, 7);
+    const std::string where = "Key \"Bias\" in \"" + File().string() + "\"";
+    EXPECT_EQ(log.Messages(LogType::Warning),
+              (std::vector<std::string>{
+                  where + " can't be read as \"float\": 1e+39 is beyond the range of float; the default is used.",
+                  "Key \"Biases\" in \"" + File().string() +
+                      "\" can't be read as \"List<float>\": -1e+39 is beyond the range of float; the default is used.",
+                  "Saved field \"_bias\": 1e+39 is beyond the range of float; it keeps its default."}));
+}
+
+// Saves made while the store keeps to an engine's frames.
+struct FramedSaveStoreTest : Fixture {
+    FramedSaveStoreTest() { store.KeepToFramesOf(engine); }
+    int OnDisk() const {
+        const auto document = nlohmann::json::parse(ReadText(File()), nullptr, false);
+        return document.is_object() && document.contains("Level") ? document["Level"]["value"].get<int>() : -1;
+    }
+    // The writer works on its own: wait (a while at most) for the file to reach `level`.
+    bool ReachesOnItsOwn(int level) const {
+        for (int i = 0; i < 500 && OnDisk() != level; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return OnDisk() == level;
+    }
+    Engine engine;
+    SaveStore store{Options()};
+};
+
+TEST_F(FramedSaveStoreTest, SavesOfAFrameAreWrittenOnceItEndsAndReadAtOnce) {
+    for (int level = 1; level <= 100; ++level) store.Save("Level", level);
+    EXPECT_EQ(store.Load("Level", 0), 100);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_FALSE(std::filesystem::exists(File())) << "nothing is written before the frame ends";
+    engine.Step(0.02);
+    EXPECT_TRUE(ReachesOnItsOwn(100));
+
+    store.Save("Level", 101);
+    Application::Quit();
+    engine.Step(0.02);
+    EXPECT_EQ(OnDisk(), 101) << "the frame of a quit ends once the file is on disk";
+}
+
+TEST_F(FramedSaveStoreTest, AnUnloadedSceneWritesAtOnceAndTheStoreWritesWhatIsLeftWhenItDies) {
+    Scene* scene = engine.CreateScene("Level");
+    engine.CreateScene("Other");
+    store.Save("Level", 3);
+    engine.UnloadScene(scene);
+    EXPECT_TRUE(ReachesOnItsOwn(3));
+
+    auto dying = std::make_unique<SaveStore>(Options());
+    dying->KeepToFramesOf(engine);
+    dying->Save("Level", 4);
+    dying.reset();
+    EXPECT_EQ(OnDisk(), 4);
+}
+
+TEST_F(SaveStoreTest, AFailedWriteIsLoggedOnTheCallersThread) {
+    // A file where the store's folder should be: every write fails.
+    const auto folder = dir.path() / "taken";
+    WriteText(folder, "");
+    const auto file = folder / "SaveFile.json";
+    LogCapture log;
+    {
+        SaveStore store(SaveStoreOptions{folder});
+        store.Save("Level", 1);
+        store.Flush();
+        EXPECT_EQ(log.Messages(LogType::Error).size(), 1u);
+    }
+    ASSERT_EQ(log.Messages(LogType::Error).size(), 1u);
+    EXPECT_EQ(log.Messages(LogType::Error)[0].rfind("Save file \"" + file.string() + "\" could not be written: ", 0), 0u)
+        << log.Messages(LogType::Error)[0];
 }

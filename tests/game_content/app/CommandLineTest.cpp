@@ -1,8 +1,13 @@
-#include <gtest/gtest.h>
-
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <utility>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "tests/support/TestSupport.h"
 
@@ -15,8 +20,11 @@ Outcome Precinct(const std::string& arguments) {
 }
 
 TEST(CommandLineTest, BadInputGetsTheUsageAndStatusTwo) {
-    for (const std::string args : {"--seconds", "--seconds 0", "--seconds -1", "--seconds abc", "--seconds 2x",
-                                   "--window", "--headless extra", "--data-dir", "--data-dir="}) {
+    // --seconds takes plain decimals up to a million: no exponents, hexadecimal, spaces or signs.
+    for (const std::string args :
+         {"--seconds", "--seconds 0", "--seconds -1", "--seconds abc", "--seconds 2x", "--seconds 1e300", "--seconds 1e3",
+          "--seconds 0x10", "--seconds ' 5'", "--seconds +5", "--seconds inf", "--seconds 5.", "--seconds .5",
+          "--seconds 1000000.5", "--window", "--headless extra", "--data-dir", "--data-dir="}) {
         const Outcome run = Precinct(args);
         EXPECT_EQ(run.status, 2) << args;
         EXPECT_NE(run.output.find("Usage: precinct"), std::string::npos) << args;
@@ -27,9 +35,34 @@ TEST(CommandLineTest, BadInputGetsTheUsageAndStatusTwo) {
     EXPECT_NE(help.output.find("Usage: precinct"), std::string::npos);
 }
 
+TEST(CommandLineTest, AnUnusableDataFolderGetsOneLineAndStatusTwo) {
+    TestSupport::TempDir dir;
+    const auto file = dir.path() / "file";
+    std::ofstream(file) << "";
+    std::vector<std::pair<std::filesystem::path, std::string>> cases = {
+        {file, "Not a directory"},
+        {file / "below", "Not a directory"},
+        {dir.path() / std::string(300, 'a'), "File name too long"},
+    };
+    if (geteuid() != 0) {  // root may enter any folder
+        const auto locked = dir.path() / "locked";
+        std::filesystem::create_directory(locked);
+        std::filesystem::permissions(locked, std::filesystem::perms::none);
+        cases.push_back({locked, "Permission denied"});
+        cases.push_back({locked / "below", "Permission denied"});
+    }
+    for (const auto& [folder, reason] : cases) {
+        const Outcome run = Precinct("--headless --seconds 1 --data-dir " + folder.string());
+        EXPECT_EQ(run.status, 2) << folder;
+        EXPECT_EQ(run.output, "precinct: can't use the data folder \"" + folder.string() + "\": " + reason + "\n");
+    }
+    std::error_code ec;
+    std::filesystem::permissions(dir.path() / "locked", std::filesystem::perms::owner_all, ec);
+}
+
 TEST(CommandLineTest, HeadlessRunBootsIntoPlayAndSavesIntoTheDataFolder) {
     TestSupport::TempDir data;
-    const Outcome run = Precinct("--headless --seconds 3 --data-dir " + data.path().string());
+    const Outcome run = Precinct("--headless --seconds=3.0 --data-dir " + data.path().string());
     ASSERT_EQ(run.status, 0) << run.output;
     std::size_t at = 0;
     for (const std::string line : {"Levels loop: 1", "[LevelLoader] Start loading...",

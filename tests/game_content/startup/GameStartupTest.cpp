@@ -153,8 +153,10 @@ TEST_F(GameStartupTest, FiftyRestartsLeaveObjectsHubsAndMemoryFlat) {
     for (int i = 0; i < 5; ++i) restart();  // warm-up: caches, pools and tables settle
     const int objects = ObjectCount();
     const std::size_t hubs = ProjectSubHubs();
+    game->platform().saveStore->Flush();  // no file text on its way to the disk
     const long heap = TestSupport::LiveHeap();
     for (int i = 0; i < 50; ++i) restart();
+    game->platform().saveStore->Flush();
     EXPECT_EQ(ObjectCount(), objects);
     EXPECT_EQ(ProjectSubHubs(), hubs);
     EXPECT_EQ(hubs, 1u);

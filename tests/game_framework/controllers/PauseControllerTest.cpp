@@ -1,11 +1,18 @@
+#include "game_framework/controllers/project/PauseController.h"
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/services/SaveStore.h"
 #include "engine/time/Time.h"
-#include "game_framework/controllers/project/PauseController.h"
 #include "game_framework/controllers/project/SlowMotionController.h"
+#include "tests/support/TestSupport.h"
 
 using namespace OrvikCore::Game;
 using ::testing::ElementsAre;
@@ -81,6 +88,20 @@ TEST_F(PauseControllerTest, ResumeOfAnIdThatNeverPausedRampsFromTheCurrentScale)
     pause.Resume(&a);
     EXPECT_THAT(events, ElementsAre("resume 0.500000"));
     EXPECT_FLOAT_EQ(Frames(11).back(), 1.0f);
+}
+
+TEST_F(PauseControllerTest, APauseWritesWhatWasSavedWithoutWaitingForTheFrameToEnd) {
+    TestSupport::TempDir data;
+    auto store = std::make_shared<Eng::SaveStore>(Eng::SaveStoreOptions{data.path()});
+    store->KeepToFramesOf(engine);
+    pause.saveStore = store.get();
+    pause.onPause.On([&] { store->Save("Stock", 3); });  // saves of the pause's own listeners go too
+    pause.Pause(&a);
+    const auto file = data.path() / "SaveFile.json";
+    for (int i = 0; i < 500 && !std::filesystem::exists(file); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(std::filesystem::exists(file));
+    EXPECT_EQ(Eng::SaveStore(Eng::SaveStoreOptions{data.path()}).Load("Stock", 0), 3);
 }
 
 TEST_F(TimeControlTest, SlowMotionClampsAndScalesThePhysicsStep) {

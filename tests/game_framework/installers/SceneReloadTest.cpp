@@ -172,8 +172,10 @@ TEST(SceneReload, AHundredGameplaySceneLoadsLeaveNothingBehind) {
         SignalHub* projectHub = projectContainer.Resolve<SignalHub>();
         const std::size_t projectBindings = projectContainer.BindingCount();
         auto* eep = projectContainer.Resolve<EngineEventProvider>();
+        platform.saveStore->Flush();  // no file text on its way to the disk
         const long before = TestSupport::LiveHeap();
         for (int i = 0; i < 100; ++i) LoadAndLeaveOneScene(engine);
+        platform.saveStore->Flush();
         const long after = TestSupport::LiveHeap();
         Eng::Debug::SetConsoleEnabled(true);
 

@@ -106,7 +106,7 @@ TEST_F(SaveDataTest, ListedIndexChangesNothingWhileAnUnchangedAmountStillWrites)
     record->SetPrompted(3);
     EXPECT_TRUE(record->IsPrompted(3));
     EXPECT_FALSE(record->IsPassed(3));
-    std::filesystem::remove(File());
+    RemoveFile();
     record->SetPrompted(3);
     EXPECT_FALSE(FileExists());
     EXPECT_EQ(bonusSignals.records.size(), 1u);
@@ -117,7 +117,7 @@ TEST_F(SaveDataTest, ListedIndexChangesNothingWhileAnUnchangedAmountStillWrites)
     Signals boosterSignals(boosters);
     EXPECT_FALSE(boosters.value()->Has("magnet"));
     boosters.value()->SetAmount("magnet", 2);
-    std::filesystem::remove(File());
+    RemoveFile();
     boosters.value()->SetAmount("magnet", 2);
     EXPECT_TRUE(FileExists());
     EXPECT_EQ(boosterSignals.records.size(), 2u);
