@@ -23,6 +23,12 @@ Transform* Transform::parent() const {
     return o && o->_parent ? o->_parent->_transform : nullptr;
 }
 
+std::uint64_t Transform::worldPoseVersion() const {
+    std::uint64_t sum = 0;
+    for (const Transform* t = this; t; t = t->parent()) sum += t->_poseVersion;
+    return sum;
+}
+
 Transform* Transform::root() const {
     const Transform* t = this;
     while (Transform* p = t->parent()) t = p;

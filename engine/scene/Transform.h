@@ -37,6 +37,10 @@ public:
     // Counts the writes of the local pose (and of a UI rectangle's placement): while it stays,
     // nothing moved, which is cheaper to ask than comparing poses.
     std::uint64_t poseVersion() const { return _poseVersion; }
+    // The same over this transform and its parents: it changes whenever the world pose may have.
+    // (Versions only grow, so their sum does whenever any of them does; a change of parents is
+    // told by SceneObject::hierarchyVersion.)
+    std::uint64_t worldPoseVersion() const;
 
     Vector3 position() const;
     void SetPosition(const Vector3& position);

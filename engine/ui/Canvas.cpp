@@ -78,13 +78,6 @@ bool Same(const Vector3& a, const Vector3& b) { return a.x == b.x && a.y == b.y 
 bool Same(const Quaternion& a, const Quaternion& b) { return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w; }
 }  // namespace
 
-// Versions only grow, so their sum over a chain changes whenever any pose in it is written.
-std::uint64_t Canvas::PoseVersions(const Transform& rect) {
-    std::uint64_t sum = 0;
-    for (const Transform* t = &rect; t; t = t->parent()) sum += t->poseVersion();
-    return sum;
-}
-
 // Every frame, so it costs a few comparisons unless something it depends on changed. (They
 // compare values at hand with the record: a record just written would be read back before its
 // stores land.)
@@ -112,7 +105,7 @@ void Canvas::UpdateFromScreen() {
     const Placement& last = _placed;
     if (last.hierarchy == found.version && last.screenWidth == width && last.screenHeight == height &&
         last.scaleFactor == scaleFactor && last.camera == camera && Same(last.center, center) &&
-        Same(last.rotation, rotation) && last.viewHeight == viewHeight && last.poses == PoseVersions(rect))
+        Same(last.rotation, rotation) && last.viewHeight == viewHeight && last.poses == rect.worldPoseVersion())
         return;
 
     const float w = static_cast<float>(width);
@@ -124,7 +117,7 @@ void Canvas::UpdateFromScreen() {
     } else {
         rect.DriveAsRoot(size, {w * 0.5f, h * 0.5f, 0.0f}, Quaternion::identity, s);
     }
-    _placed = {found.version, PoseVersions(rect), width, height, scaleFactor, camera, center, rotation, viewHeight};
+    _placed = {found.version, rect.worldPoseVersion(), width, height, scaleFactor, camera, center, rotation, viewHeight};
 }
 
 void Canvas::OnEnable() {

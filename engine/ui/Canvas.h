@@ -56,8 +56,8 @@ private:
     };
     const Lookups& lookups() const;
 
-    // What the canvas was last placed from, and the pose versions of its rectangle and the
-    // objects above it just after. While the screen, the scale and the camera stay so, nothing
+    // What the canvas was last placed from, and the world pose version of its rectangle just
+    // after. While the screen, the scale and the camera stay so, nothing
     // in that chain moved and no object changed its parent, placing again would change nothing.
     struct Placement {
         std::uint64_t hierarchy = 0;  // 0: never placed
@@ -70,7 +70,6 @@ private:
         Quaternion rotation;
         float viewHeight = 0.0f;
     };
-    static std::uint64_t PoseVersions(const Transform& rect);
 
     mutable Lookups _lookups;
     Placement _placed;
