@@ -43,15 +43,13 @@ void CanvasGroup::Fields(FieldVisitor& v) {
     v.Field("ignoreParentGroups", ignoreParentGroups);
 }
 
-const Canvas::Lookups& Canvas::lookups() const {
-    const std::uint64_t version = SceneObject::hierarchyVersion();
-    if (_lookups.version == version) return _lookups;
+const Canvas::Lookups& Canvas::LookUp() const {
     Transform* t = transform();
     Transform* p = t->parent();
     _lookups.root = !p || !p->GetComponentInParent<Canvas>();
     _lookups.rect = detail::ComponentCast<RectTransform>::From(t);
     _lookups.scaler = GetComponent<CanvasScaler>();
-    _lookups.version = version;
+    _lookups.version = SceneObject::hierarchyVersion();
     return _lookups;
 }
 

@@ -54,7 +54,10 @@ private:
         RectTransform* rect = nullptr;
         CanvasScaler* scaler = nullptr;
     };
-    const Lookups& lookups() const;
+    const Lookups& lookups() const {
+        return _lookups.version == SceneObject::hierarchyVersion() ? _lookups : LookUp();
+    }
+    const Lookups& LookUp() const;
 
     // What the canvas was last placed from, and the world pose version of its rectangle just
     // after. While the screen, the scale and the camera stay so, nothing
