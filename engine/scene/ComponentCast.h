@@ -14,8 +14,8 @@ namespace detail {
 // A component as T, or null: what dynamic_cast<T*> gives, without its cost where look-ups by type
 // spend it. Most components such a look-up meets are not a T, and a failed dynamic_cast walks
 // the class tree comparing type names. Whether a run-time class is a T never changes, so it is
-// asked once per class and remembered; a component of exactly T is cast directly. Main thread
-// only, like the scene objects it serves.
+// asked once per class and remembered (facts about classes: nothing to reset between runs); a
+// component of exactly T is cast directly. Main thread only, like the scene objects it serves.
 template <class T>
 class ComponentCast {
 public:

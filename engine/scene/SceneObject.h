@@ -99,7 +99,8 @@ public:
     void GetComponentsInParent(std::vector<T*>& out, bool includeInactive = false) const;
 
     // Changes whenever any object gains or loses a component or a parent, or its activity changes:
-    // caches of look-ups keep it with what they found and look again once it moved on.
+    // caches of look-ups keep it with what they found and look again once it moved on. (Process
+    // wide, with nothing to reset: only its changes matter, to caches of live objects.)
     static std::uint64_t hierarchyVersion() { return s_hierarchyVersion; }
 
 private:

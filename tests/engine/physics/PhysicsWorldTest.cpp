@@ -235,10 +235,10 @@ TEST_F(PhysicsWorldTest, AStaticShapeFollowsWhateverItIsMadeFrom) {
         zone->isTrigger = true;
         zone->transform()->SetParent(holder->transform(), false);
         zone->transform()->SetLocalPosition({10, 0, 0});
-        Steps(2);
+        frames(2);
         EXPECT_TRUE(Take().empty());
         c.change(*holder, *zone);
-        Steps(1);
+        frames(1);
         EXPECT_THAT(Take(), ::testing::UnorderedElementsAre("Zone: TriggerEnter Probe", "Probe: TriggerEnter Zone"));
         Object::DestroyImmediate(holder);
         Take();
@@ -259,7 +259,7 @@ TEST_F(PhysicsWorldTest, TwoBodiesMeetInTheStepTheyTouchWhicheverMoves) {
         else bodies[1]->velocity = {-20, 0, 0};
         int touching = 0;
         for (int step = 0; step < 12; ++step) {
-            Steps(1);
+            frames(1);
             const auto lines = Take();
             const float gap = (last->transform()->position() - first->transform()->position()).magnitude() - 1.0f;
             const auto heard = [&](const std::string& line) { return std::count(lines.begin(), lines.end(), line); };
@@ -288,7 +288,7 @@ TEST_F(PhysicsWorldTest, ABodyPushedFarLeavesWhatItIsPushedInto) {
     ledge->size = {1.8f, 2.7f, 4};  // its underside at y = 0.3, from x = 5.2
     auto* ball = Make<SphereCollider>("Ball", {4, 0, 0});
     ball->sceneObject()->AddComponent<Rigidbody>()->useGravity = false;
-    Steps(1);
+    frames(1);
     // Out through Big's face (x = 5.5), then down from under the ledge: free of both.
     const Vector3 p = ball->transform()->position();
     EXPECT_NEAR(p.x, 5.5f, 1e-3f);

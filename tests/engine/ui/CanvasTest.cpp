@@ -12,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/engine/ui/UiTestSupport.h"
+#include "tests/support/FrameDriver.h"
 
 namespace Eng {
 namespace {
@@ -20,6 +21,7 @@ namespace {
 class CanvasTest : public ::testing::Test {
 protected:
     Engine engine;
+    TestSupport::FrameDriver frames{0.02};
     UiTest::ScreenAndInput screen;
     SceneObject* holder = SceneObject::Create("Holder");
     SceneObject* object = SceneObject::Create("Canvas", holder->transform());
@@ -32,7 +34,7 @@ protected:
         panel->SetAnchorMin({0, 0});
         panel->SetAnchorMax({1, 1});
         panel->SetSizeDelta({0, 0});
-        engine.Step(0.02);
+        frames();
     }
 
     // Over the screen as it is now: centred, one unit per pixel over the scale.
@@ -74,7 +76,7 @@ TEST_F(CanvasTest, ARootCanvasIsPlacedAgainWhenAnythingItIsPlacedFromChanges) {
     };
     for (const auto& [name, change] : changes) {
         change();
-        engine.Step(0.02);
+        frames();
         ExpectOverTheScreen(name);
     }
 }
@@ -87,7 +89,7 @@ TEST_F(CanvasTest, ACameraCanvasFollowsItsCamera) {
     canvas->planeDistance = 10;
     for (const Vector3 at : {Vector3(0, 0, 0), Vector3(5, 1, -2)}) {
         camera->transform()->SetPosition(at);
-        engine.Step(0.02);
+        frames();
         EXPECT_EQ(rect->position(), camera->ViewportToWorldPoint({0.5f, 0.5f, 10}));
         EXPECT_FLOAT_EQ(rect->lossyScale().y * rect->sizeDelta().y, 2 * camera->orthographicSize);
     }
