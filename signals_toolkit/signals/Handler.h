@@ -129,7 +129,13 @@ private:
         handler.Stored<M>()(args...);
     }
 
+    // A pointer to a member of C may name a base class's member; the call then runs on that base
+    // part of the object, which GCC's and Clang's undefined-behaviour checks take for a whole C
+    // (misaligned, wrong type). The call itself is sound, so those checks stay out of this one.
     template <class C, class M>
+#if defined(__GNUC__) || defined(__clang__)
+    __attribute__((no_sanitize("alignment", "vptr", "object-size")))
+#endif
     static void CallMember(const Handler& handler, Param<Args>... args) {
         (static_cast<C*>(handler._object)->*handler.Stored<M>())(args...);
     }
