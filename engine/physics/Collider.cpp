@@ -82,6 +82,16 @@ void CapsuleCollider::Fields(FieldVisitor& v) {
 void Collider::OnEnable() { PhysicsWorld::Instance().Register(*this); }
 void Collider::OnDisable() { PhysicsWorld::Instance().Unregister(*this); }
 
+Collider::ShapeInputs SphereCollider::shapeInputs() const { return {center.x, center.y, center.z, radius}; }
+
+Collider::ShapeInputs BoxCollider::shapeInputs() const {
+    return {center.x, center.y, center.z, size.x, size.y, size.z};
+}
+
+Collider::ShapeInputs CapsuleCollider::shapeInputs() const {
+    return {center.x, center.y, center.z, radius, height, static_cast<float>(direction)};
+}
+
 Shape SphereCollider::WorldShape() const {
     const Transform& t = *transform();
     const Vector3 s = AbsScale(t);

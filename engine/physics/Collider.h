@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/math/Bounds.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/ShapeGeometry.h"
@@ -28,6 +30,11 @@ public:
     void Fields(FieldVisitor& v) override;
 
 protected:
+    // The fields the shape is made of besides the transforms, so that a collider nothing changed
+    // keeps its shape from one step to the next. Compared exactly.
+    using ShapeInputs = std::array<float, 8>;
+    virtual ShapeInputs shapeInputs() const = 0;
+
     void OnEnable() override;
     void OnDisable() override;
 
@@ -43,6 +50,9 @@ public:
     float radius = 0.5f;
     ShapeGeometry::Shape WorldShape() const override;
     void Fields(FieldVisitor& v) override;
+
+protected:
+    ShapeInputs shapeInputs() const override;
 };
 
 class BoxCollider : public Collider {
@@ -51,6 +61,9 @@ public:
     Vector3 size{1, 1, 1};
     ShapeGeometry::Shape WorldShape() const override;
     void Fields(FieldVisitor& v) override;
+
+protected:
+    ShapeInputs shapeInputs() const override;
 };
 
 class CapsuleCollider : public Collider {
@@ -61,6 +74,9 @@ public:
     int direction = 1;  // 0 x, 1 y, 2 z
     ShapeGeometry::Shape WorldShape() const override;
     void Fields(FieldVisitor& v) override;
+
+protected:
+    ShapeInputs shapeInputs() const override;
 };
 
 }  // namespace Eng

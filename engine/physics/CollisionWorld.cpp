@@ -171,9 +171,9 @@ int CollisionWorld::OverlapSphereBruteForce(const Vector3& center, float radius,
     return count;
 }
 
-void CollisionWorld::ForEachOverlapCandidate(const Aabb& box, const std::function<void(int)>& visit) const {
+void CollisionWorld::OverlapCandidates(const Aabb& box, std::vector<int>& out) const {
     _tree.Query(box, [&](std::uint32_t handle) {
-        visit(static_cast<int>(handle));
+        out.push_back(static_cast<int>(handle));
         return true;
     });
 }

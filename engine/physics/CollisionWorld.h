@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <span>
 #include <vector>
 
@@ -49,8 +48,11 @@ public:
                            QueryTriggerInteraction qti) const;
     int OverlapSphereNonAlloc(const Vector3& center, float radius, std::span<Collider*> results, int layerMask,
                               QueryTriggerInteraction qti) const;
-    // Every entry whose shape overlaps `shape`, for the solver and contact tracking.
-    void ForEachOverlapCandidate(const ShapeGeometry::Aabb& box, const std::function<void(int)>& visit) const;
+    // Appends every entry whose broad-phase (fattened) box overlaps `box`, in the broad phase's
+    // order: the candidates of the solver and of contact tracking.
+    void OverlapCandidates(const ShapeGeometry::Aabb& box, std::vector<int>& out) const;
+    // The fattened box the broad phase keeps for an entry.
+    const ShapeGeometry::Aabb& CandidateBox(int handle) const { return _tree.FatBox(_entries[handle].proxy); }
 
     // Brute force over every entry; the reference the broad phase is measured against.
     int OverlapSphereBruteForce(const Vector3& center, float radius, std::span<Collider*> results, int layerMask,

@@ -35,6 +35,12 @@ float SmallestExtent(const Shape& s) {
     return s.radius;
 }
 
+// Room around a body collider's sweep for the pushes out of what it meets before it must look
+// for candidates again.
+constexpr float kPushRoom = 0.1f;
+
+Aabb Translated(const Aabb& box, const Vector3& by) { return {box.min + by, box.max + by}; }
+
 }  // namespace
 
 PhysicsWorld& PhysicsWorld::Instance() {
@@ -72,6 +78,9 @@ void PhysicsWorld::Register(Collider& c) {
     c._handle = _queries.Add(&c, c.WorldShape(), c.sceneObject()->layer(), c.isTrigger);
     if (static_cast<int>(_colliders.size()) <= c._handle) _colliders.resize(c._handle + 1, nullptr);
     _colliders[c._handle] = &c;
+    if (_candidates.size() < _colliders.size()) _candidates.resize(_colliders.size());
+    if (_synced.size() < _colliders.size()) _synced.resize(_colliders.size());
+    _synced[c._handle].valid = false;
     _attachmentsDirty = true;
     _needsSync = true;
 }
@@ -122,18 +131,49 @@ void PhysicsWorld::Sync(Collider& c) {
 void PhysicsWorld::SyncTransforms() {
     _needsSync = false;
     if (_attachmentsDirty) ResolveAttachments();
+    // A collider whose transforms, fields, layer and trigger switch are as at its last sync keeps
+    // its shape: most of a level stands still.
+    const std::uint64_t hierarchy = SceneObject::hierarchyVersion();
+    const bool all = hierarchy != _syncedHierarchy;
+    _syncedHierarchy = hierarchy;
     for (Collider* c : _colliders) {
-        if (c) Sync(*c);
+        if (!c) continue;
+        Synced& last = _synced[c->_handle];
+        const std::uint64_t poses = c->transform()->worldPoseVersion();
+        const Collider::ShapeInputs inputs = c->shapeInputs();
+        const CollisionWorld::Entry& entry = _queries.Get(c->_handle);
+        if (!all && last.valid && last.poses == poses && last.inputs == inputs &&
+            entry.layer == c->sceneObject()->layer() && entry.isTrigger == c->isTrigger)
+            continue;
+        Sync(*c);
+        last = {true, poses, inputs};
     }
 }
 
 void PhysicsWorld::Simulate(float dt) {
     if (!(dt > 0.0f)) return;
+    ++_step;
     SyncTransforms();
     // Bodies may be removed by nothing here, but iterate a copy: integration only moves them.
     for (std::size_t i = 0; i < _bodies.size(); ++i) Integrate(*_bodies[i], dt);
     FindContacts();
     Flush();
+}
+
+void PhysicsWorld::Gather(int handle, const Aabb& box) {
+    Candidates& found = _candidates[handle];
+    found.step = _step;
+    found.box = box;
+    found.handles.clear();
+    _queries.OverlapCandidates(box, found.handles);
+    // In handle order, not the broad phase's, which changes as the tree rebalances.
+    std::sort(found.handles.begin(), found.handles.end());
+}
+
+const std::vector<int>& PhysicsWorld::CandidatesFor(int handle, const Aabb& box) {
+    const Candidates& found = _candidates[handle];
+    if (found.step != _step || !found.box.Contains(box)) Gather(handle, box.Expanded(kPushRoom));
+    return found.handles;
 }
 
 void PhysicsWorld::MoveBody(Rigidbody& body, const Vector3& rawDelta) {
@@ -178,6 +218,11 @@ void PhysicsWorld::Integrate(Rigidbody& body, float dt) {
     }
     const Vector3 step = v * dt;
     const int n = std::clamp(static_cast<int>(std::ceil(step.magnitude() / (0.5f * extent))), 1, 16);
+    // What the colliders may meet on the way and at its end (for the contacts), found once.
+    for (int h : own) {
+        const Aabb start = BoundsOf(_queries.Get(h).shape);
+        Gather(h, Aabb::Union(start, Translated(start, step)).Expanded(contactOffset + kPushRoom));
+    }
     for (int i = 0; i < n; ++i) {
         MoveBody(body, step / static_cast<float>(n));
         ResolveContacts(body, v);
@@ -190,13 +235,16 @@ void PhysicsWorld::ResolveContacts(Rigidbody& body, Vector3& v) {
     const std::vector<int>& own = _bodyColliders[body._index];
     for (int iteration = 0; iteration < 4; ++iteration) {
         bool pushed = false;
+        // Pushed only out of resting contacts (pressed a little into what does not give way, as
+        // gravity presses a body into the floor each step): another look would find nothing.
+        bool resting = true;
         for (int h : own) {
             if (_queries.Get(h).isTrigger) continue;
-            _scratch.clear();
-            _queries.ForEachOverlapCandidate(BoundsOf(_queries.Get(h).shape), [&](int c) { _scratch.push_back(c); });
-            for (int c : _scratch) {
+            // The gathered candidates whose broad-phase box meets the collider where it stands.
+            const Aabb where = BoundsOf(_queries.Get(h).shape);
+            for (int c : CandidatesFor(h, where)) {
                 const CollisionWorld::Entry& other = _queries.Get(c);
-                if (c == h || !other.live || other.isTrigger) continue;
+                if (c == h || !other.live || other.isTrigger || !_queries.CandidateBox(c).Overlaps(where)) continue;
                 const Rigidbody* otherBody = _colliders[c]->_body;
                 if (otherBody == &body) continue;
                 Contact contact;
@@ -204,6 +252,7 @@ void PhysicsWorld::ResolveContacts(Rigidbody& body, Vector3& v) {
                     continue;
                 // Two dynamic bodies each take half of the way out.
                 const float share = IsDynamic(otherBody) ? 0.5f : 1.0f;
+                if (share < 1.0f || contact.depth >= contactOffset) resting = false;
                 MoveBody(body, contact.normal * (contact.depth * share));
                 const float vn = Vector3::Dot(v, contact.normal);
                 if (vn < 0.0f) {
@@ -216,7 +265,7 @@ void PhysicsWorld::ResolveContacts(Rigidbody& body, Vector3& v) {
                 pushed = true;
             }
         }
-        if (!pushed) break;
+        if (!pushed || resting) break;
     }
 }
 
@@ -227,47 +276,56 @@ void PhysicsWorld::FindContacts() {
         Rigidbody* body = _bodies[bi];
         if (!body->isActiveAndEnabled()) continue;
         for (int h : _bodyColliders[bi]) {
-            const CollisionWorld::Entry& self = _queries.Get(h);
-            if (!self.live) continue;
-            _scratch.clear();
-            _queries.ForEachOverlapCandidate(BoundsOf(self.shape).Expanded(contactOffset),
-                                             [&](int c) { _scratch.push_back(c); });
-            std::sort(_scratch.begin(), _scratch.end());
-            for (int c : _scratch) {
-                const CollisionWorld::Entry& other = _queries.Get(c);
-                if (c == h || !other.live) continue;
+            if (!_queries.Get(h).live) continue;
+            for (int c : CandidatesFor(h, BoundsOf(_queries.Get(h).shape).Expanded(contactOffset))) {
+                if (c == h || !_queries.Get(c).live) continue;
                 Rigidbody* otherBody = _colliders[c]->_body;
                 if (otherBody == body) continue;
-                // Pairs of two bodies are found from both sides; count them once.
-                if (otherBody && c < h) continue;
+                // A pair of two bodies is taken from the side of its lower handle, as that side
+                // sees it, whichever side's candidates hold it: a body moved after the other
+                // gathered its candidates is among its own. Once is enough.
+                int a = h, b = c;
+                Rigidbody* bodyA = body;
+                Rigidbody* bodyB = otherBody;
+                if (otherBody && c < h) {
+                    if (!otherBody->isActiveAndEnabled()) continue;
+                    std::swap(a, b);
+                    std::swap(bodyA, bodyB);
+                }
+                const std::uint64_t key = Key(a, b);
+                if (otherBody) {
+                    const auto it = _pairs.find(key);
+                    if (it != _pairs.end() && it->second.seen) continue;
+                }
+                const CollisionWorld::Entry& self = _queries.Get(a);
+                const CollisionWorld::Entry& other = _queries.Get(b);
                 const bool trigger = self.isTrigger || other.isTrigger;
-                if (!trigger && !IsDynamic(body) && !IsDynamic(otherBody)) continue;
+                if (!trigger && !IsDynamic(bodyA) && !IsDynamic(bodyB)) continue;
                 Contact contact;
                 if (!ComputeContact(self.shape, other.shape, trigger ? 0.0f : contactOffset, contact)) continue;
                 if (trigger && contact.depth < 0.0f) continue;
-                const std::uint64_t key = Key(h, c);
                 auto [it, isNew] = _pairs.try_emplace(key);
                 Pair& pair = it->second;
-                const bool hFirst = _colliders[h]->GetInstanceID() < _colliders[c]->GetInstanceID();
+                const bool aFirst = _colliders[a]->GetInstanceID() < _colliders[b]->GetInstanceID();
                 if (isNew) {
-                    pair.a = hFirst ? _colliders[h] : _colliders[c];
-                    pair.b = hFirst ? _colliders[c] : _colliders[h];
+                    pair.a = aFirst ? _colliders[a] : _colliders[b];
+                    pair.b = aFirst ? _colliders[b] : _colliders[a];
                     pair.order = Key(pair.a->GetInstanceID(), pair.b->GetInstanceID());
                 }
                 pair.seen = true;
                 pair.trigger = trigger;
                 if (!trigger) {
-                    const Vector3 vSelf = body->velocity;
-                    const Vector3 vOther = otherBody ? otherBody->velocity : Vector3::zero;
+                    const Vector3 vSelf = bodyA ? bodyA->velocity : Vector3::zero;
+                    const Vector3 vOther = bodyB ? bodyB->velocity : Vector3::zero;
                     Collision forSelf, forOther;
-                    forSelf.collider = _colliders[c];
+                    forSelf.collider = _colliders[b];
                     forSelf.relativeVelocity = vSelf - vOther;
-                    forSelf.contact = {contact.point, contact.normal, -contact.depth, _colliders[h], _colliders[c]};
-                    forOther.collider = _colliders[h];
+                    forSelf.contact = {contact.point, contact.normal, -contact.depth, _colliders[a], _colliders[b]};
+                    forOther.collider = _colliders[a];
                     forOther.relativeVelocity = vOther - vSelf;
-                    forOther.contact = {contact.point, -contact.normal, -contact.depth, _colliders[c], _colliders[h]};
-                    pair.forA = hFirst ? forSelf : forOther;
-                    pair.forB = hFirst ? forOther : forSelf;
+                    forOther.contact = {contact.point, -contact.normal, -contact.depth, _colliders[b], _colliders[a]};
+                    pair.forA = aFirst ? forSelf : forOther;
+                    pair.forB = aFirst ? forOther : forSelf;
                 }
                 found.push_back({key, pair.order, pair.entered ? Kind::Stay : Kind::Enter, trigger, pair.a, pair.b,
                                  pair.forA, pair.forB});
@@ -331,12 +389,13 @@ void PhysicsWorld::DeliverOne(const Event& e) {
             if (!object || !object->activeInHierarchy()) continue;
             std::vector<Ref<Component>> handlers;
             for (int i = 0; i < object->componentCount(); ++i) {
-                if (dynamic_cast<IContactHandler*>(object->GetComponentAt(i))) handlers.emplace_back(object->GetComponentAt(i));
+                Component* component = object->GetComponentAt(i);
+                if (detail::ComponentCast<IContactHandler>::From(component)) handlers.emplace_back(component);
             }
             for (const Ref<Component>& ref : handlers) {
                 Component* component = ref.Get();
                 if (!component || !e.a || !e.b) continue;
-                auto* h = dynamic_cast<IContactHandler*>(component);
+                auto* h = detail::ComponentCast<IContactHandler>::From(component);
                 if (e.trigger) {
                     switch (e.kind) {
                         case Kind::Enter: h->OnTriggerEnter(other); break;

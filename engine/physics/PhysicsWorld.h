@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -62,8 +63,21 @@ private:
         Collision forA, forB;
     };
 
+    // A body collider's broad-phase candidates for one step: whatever may meet it on its way,
+    // found once (the box its shape sweeps over the step, grown by the contact offset and room
+    // for pushes) and looked for again only if a push takes it out of that box.
+    struct Candidates {
+        std::uint64_t step = 0;  // the simulation step they were found in; 0: none
+        ShapeGeometry::Aabb box;
+        std::vector<int> handles;
+    };
+
     PhysicsWorld() = default;
     void EnsureAttached();
+    void Gather(int handle, const ShapeGeometry::Aabb& box);
+    // The candidates of a collider whose shape now needs `box` covered; found again when the
+    // gathered ones do not cover it.
+    const std::vector<int>& CandidatesFor(int handle, const ShapeGeometry::Aabb& box);
     void Sync(Collider& c);
     void ResolveAttachments();
     void Integrate(Rigidbody& body, float dt);
@@ -80,7 +94,16 @@ private:
     std::vector<Collider*> _colliders;  // by handle, null when free
     std::vector<Rigidbody*> _bodies;
     std::vector<std::vector<int>> _bodyColliders;  // collider handles by body index
-    std::vector<int> _scratch;
+    std::vector<Candidates> _candidates;  // by collider handle
+    // What each collider's shape in the broad phase was last made from, by handle.
+    struct Synced {
+        bool valid = false;
+        std::uint64_t poses = 0;
+        std::array<float, 8> inputs{};
+    };
+    std::vector<Synced> _synced;
+    std::uint64_t _syncedHierarchy = 0;
+    std::uint64_t _step = 0;
     std::unordered_map<std::uint64_t, Pair> _pairs;
     std::vector<Event> _pending;
     bool _attachmentsDirty = false;

@@ -131,12 +131,14 @@ public:
     Subject& operator=(const Subject&) = delete;
 
     void OnNext(const T& value) {
+        if (_core->entries.empty()) return;
         auto core = _core;  // a subscriber may destroy this subject
         ++core->depth;
         const std::size_t count = core->entries.size();
         for (std::size_t i = 0; i < count; ++i) {
-            auto entry = core->entries[i];
-            if (entry->alive) entry->onNext(value);
+            // The list keeps every entry while an emission runs: it is compacted only after.
+            Entry& entry = *core->entries[i];
+            if (entry.alive) entry.onNext(value);
         }
         if (--core->depth == 0 && core->dead > 0) core->Compact();
     }

@@ -125,12 +125,14 @@ Component* SceneObject::Attach(std::unique_ptr<Component> component, HookMask ho
         std::unique_ptr<Component> old = std::move(_components.front());
         _components.front() = std::move(component);
         _transform = transform;
+        HierarchyChanged();
         old->ReleaseLiveness();
         engine.runtime().Bury(std::move(old));
         return raw;
     }
     component->_owner = this;
     _components.push_back(std::move(component));
+    HierarchyChanged();
     if (auto* b = dynamic_cast<Behaviour*>(raw)) {
         b->_hooks = hooks;
         b->_hooksGuessed = guessed;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/ComponentCast.h"
 #include "engine/scene/Hooks.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Ref.h"
@@ -96,6 +98,11 @@ public:
     template <class T>
     void GetComponentsInParent(std::vector<T*>& out, bool includeInactive = false) const;
 
+    // Changes whenever any object gains or loses a component or a parent, or its activity changes:
+    // caches of look-ups keep it with what they found and look again once it moved on. (Process
+    // wide, with nothing to reset: only its changes matter, to caches of live objects.)
+    static std::uint64_t hierarchyVersion() { return s_hierarchyVersion; }
+
 private:
     friend class Transform;
     friend class Scene;
@@ -108,6 +115,9 @@ private:
     void SetSceneRecursive(Scene* scene);
     template <class T, class F>
     bool VisitChildren(bool includeInactive, F&& visit) const;
+    static void HierarchyChanged() { ++s_hierarchyVersion; }
+
+    static inline std::uint64_t s_hierarchyVersion = 1;
 
     Scene* _scene = nullptr;
     SceneObject* _parent = nullptr;
@@ -138,7 +148,7 @@ T* SceneObject::GetComponent() const {
         return _transform;
     } else {
         for (const auto& c : _components) {
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = detail::ComponentCast<T>::From(c.get())) return t;
         }
         return nullptr;
     }
@@ -148,7 +158,7 @@ template <class T>
 void SceneObject::GetComponents(std::vector<T*>& out) const {
     out.clear();
     for (const auto& c : _components) {
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (auto* t = detail::ComponentCast<T>::From(c.get())) out.push_back(t);
     }
 }
 
@@ -156,7 +166,7 @@ template <class T, class F>
 bool SceneObject::VisitChildren(bool includeInactive, F&& visit) const {
     if (!includeInactive && !_activeInHierarchy) return true;
     for (const auto& c : _components) {
-        if (auto* t = dynamic_cast<T*>(c.get())) {
+        if (auto* t = detail::ComponentCast<T>::From(c.get())) {
             if (!visit(t)) return false;
         }
     }
@@ -200,7 +210,7 @@ void SceneObject::GetComponentsInParent(std::vector<T*>& out, bool includeInacti
     for (const SceneObject* o = this; o; o = o->_parent) {
         if (!includeInactive && !o->_activeInHierarchy) continue;
         for (const auto& c : o->_components) {
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = detail::ComponentCast<T>::From(c.get())) out.push_back(t);
         }
     }
 }

@@ -28,6 +28,7 @@ void SceneRuntime::Collect(SceneObject& o, std::vector<Ref<SceneObject>>& change
     const bool active = ShouldBeActive(o._parent, o._scene, o._activeSelf, o._dormant, o._destroying);
     if (active == o._activeInHierarchy) return;  // nothing below can change either
     o._activeInHierarchy = active;
+    SceneObject::HierarchyChanged();
     changed.emplace_back(&o);
     for (auto& child : o._children) Collect(*child, changed);
 }
@@ -236,6 +237,7 @@ void SceneRuntime::DestroyObject(SceneObject& o) {
         if (it == siblings.end()) return;
         owned = std::move(*it);
         siblings.erase(it);
+        SceneObject::HierarchyChanged();
     };
     if (o._parent) take(o._parent->_children);
     else if (o._scene) take(o._scene->_roots);
@@ -266,6 +268,7 @@ void SceneRuntime::DestroyComponent(Component& c) {
     if (it == list.end()) return;
     std::unique_ptr<Component> owned = std::move(*it);
     list.erase(it);
+    SceneObject::HierarchyChanged();
     Bury(std::move(owned));
 }
 

@@ -23,6 +23,12 @@ Transform* Transform::parent() const {
     return o && o->_parent ? o->_parent->_transform : nullptr;
 }
 
+std::uint64_t Transform::worldPoseVersion() const {
+    std::uint64_t sum = 0;
+    for (const Transform* t = this; t; t = t->parent()) sum += t->_poseVersion;
+    return sum;
+}
+
 Transform* Transform::root() const {
     const Transform* t = this;
     while (Transform* p = t->parent()) t = p;
@@ -117,10 +123,11 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         o->_parent = nullptr;
         o->_scene->_roots.push_back(std::move(owned));
     }
+    SceneObject::HierarchyChanged();
     if (worldPositionStays) {
         SetPositionAndRotation(worldPosition, worldRotation);
         const Vector3 parentScale = newParent ? newParent->lossyScale() : Vector3::one;
-        _localScale = Divide(worldScale, parentScale);
+        SetLocalScale(Divide(worldScale, parentScale));
     }
     if (Engine* engine = Engine::Current()) engine->runtime().RefreshTree(*o);
 }
@@ -129,6 +136,7 @@ void Transform::CopyPoseFrom(const Transform& other) {
     _localPosition = other._localPosition;
     _localRotation = other._localRotation;
     _localScale = other._localScale;
+    PoseChanged();
 }
 
 Vector3 Transform::position() const {
@@ -138,7 +146,7 @@ Vector3 Transform::position() const {
 
 void Transform::SetPosition(const Vector3& position) {
     const Transform* p = parent();
-    _localPosition = p ? p->InverseTransformPoint(position) : position;
+    SetLocalPosition(p ? p->InverseTransformPoint(position) : position);
 }
 
 Quaternion Transform::rotation() const {
@@ -148,7 +156,7 @@ Quaternion Transform::rotation() const {
 
 void Transform::SetRotation(const Quaternion& rotation) {
     const Transform* p = parent();
-    _localRotation = p ? Quaternion::Inverse(p->rotation()) * rotation : rotation;
+    SetLocalRotation(p ? Quaternion::Inverse(p->rotation()) * rotation : rotation);
 }
 
 void Transform::SetPositionAndRotation(const Vector3& position, const Quaternion& rotation) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -17,13 +18,29 @@ public:
     Transform() = default;
 
     Vector3 localPosition() const { return _localPosition; }
-    void SetLocalPosition(const Vector3& position) { _localPosition = position; }
+    void SetLocalPosition(const Vector3& position) {
+        _localPosition = position;
+        PoseChanged();
+    }
     Quaternion localRotation() const { return _localRotation; }
-    void SetLocalRotation(const Quaternion& rotation) { _localRotation = rotation; }
+    void SetLocalRotation(const Quaternion& rotation) {
+        _localRotation = rotation;
+        PoseChanged();
+    }
     Vector3 localScale() const { return _localScale; }
-    void SetLocalScale(const Vector3& scale) { _localScale = scale; }
+    void SetLocalScale(const Vector3& scale) {
+        _localScale = scale;
+        PoseChanged();
+    }
     Vector3 localEulerAngles() const { return _localRotation.eulerAngles(); }
-    void SetLocalEulerAngles(const Vector3& euler) { _localRotation = Quaternion::Euler(euler); }
+    void SetLocalEulerAngles(const Vector3& euler) { SetLocalRotation(Quaternion::Euler(euler)); }
+    // Counts the writes of the local pose (and of a UI rectangle's placement): while it stays,
+    // nothing moved, which is cheaper to ask than comparing poses.
+    std::uint64_t poseVersion() const { return _poseVersion; }
+    // The same over this transform and its parents: it changes whenever the world pose may have.
+    // (Versions only grow, so their sum does whenever any of them does; a change of parents is
+    // told by SceneObject::hierarchyVersion.)
+    std::uint64_t worldPoseVersion() const;
 
     Vector3 position() const;
     void SetPosition(const Vector3& position);
@@ -67,6 +84,9 @@ public:
     // True for this transform itself and for any of its descendants.
     bool IsChildOf(const Transform* parent) const;
 
+protected:
+    void PoseChanged() { ++_poseVersion; }
+
 private:
     friend class SceneObject;
     std::vector<std::unique_ptr<SceneObject>>* Siblings() const;
@@ -75,6 +95,7 @@ private:
     Vector3 _localPosition;
     Quaternion _localRotation;
     Vector3 _localScale = Vector3::one;
+    std::uint64_t _poseVersion = 0;
 };
 
 }  // namespace Eng

@@ -43,10 +43,17 @@ void CanvasGroup::Fields(FieldVisitor& v) {
     v.Field("ignoreParentGroups", ignoreParentGroups);
 }
 
-bool Canvas::isRootCanvas() const {
-    Transform* p = transform()->parent();
-    return !p || !p->GetComponentInParent<Canvas>();
+const Canvas::Lookups& Canvas::LookUp() const {
+    Transform* t = transform();
+    Transform* p = t->parent();
+    _lookups.root = !p || !p->GetComponentInParent<Canvas>();
+    _lookups.rect = detail::ComponentCast<RectTransform>::From(t);
+    _lookups.scaler = GetComponent<CanvasScaler>();
+    _lookups.version = SceneObject::hierarchyVersion();
+    return _lookups;
 }
+
+bool Canvas::isRootCanvas() const { return lookups().root; }
 
 Canvas* Canvas::rootCanvas() const {
     Canvas* root = const_cast<Canvas*>(this);
@@ -56,32 +63,59 @@ Canvas* Canvas::rootCanvas() const {
     return root;
 }
 
-RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* Canvas::rectTransform() const { return lookups().rect; }
 
 int Canvas::renderOrder() const {
     if (overrideSorting || isRootCanvas()) return sortingOrder;
     return rootCanvas()->sortingOrder;
 }
 
+namespace {
+// Exactly equal: the vectors' own == allows a small difference.
+bool Same(const Vector3& a, const Vector3& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+bool Same(const Quaternion& a, const Quaternion& b) { return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w; }
+}  // namespace
+
+// Every frame, so it costs a few comparisons unless something it depends on changed. (They
+// compare values at hand with the record: a record just written would be read back before its
+// stores land.)
 void Canvas::UpdateFromScreen() {
-    if (!isRootCanvas()) return;
-    RectTransform* rt = rectTransform();
-    if (!rt) return;
-    if (CanvasScaler* scaler = GetComponent<CanvasScaler>(); scaler && scaler->isActiveAndEnabled()) scaler->Apply();
-    const float w = static_cast<float>(Screen::width());
-    const float h = static_cast<float>(Screen::height());
+    const Lookups& found = lookups();
+    if (!found.root || !found.rect) return;
+    const bool overlay =
+        renderMode == RenderMode::ScreenSpaceOverlay || (renderMode == RenderMode::ScreenSpaceCamera && !worldCamera);
+    if (!overlay && renderMode != RenderMode::ScreenSpaceCamera) return;  // world space: stays where it was put
+    if (found.scaler && found.scaler->isActiveAndEnabled()) scaleFactor = found.scaler->ComputeScaleFactor();
+
+    const int width = Screen::width();
+    const int height = Screen::height();
+    const Camera* camera = overlay ? nullptr : worldCamera.Get();
+    Vector3 center;
+    Quaternion rotation;
+    float viewHeight = 0.0f;
+    if (camera) {
+        center = camera->ViewportToWorldPoint({0.5f, 0.5f, planeDistance});
+        rotation = camera->transform()->rotation();
+        viewHeight = camera->orthographic ? 2.0f * camera->orthographicSize
+                                          : 2.0f * planeDistance * std::tan(camera->fieldOfView * 0.5f * Mathf::Deg2Rad);
+    }
+    RectTransform& rect = *found.rect;
+    const Placement& last = _placed;
+    if (last.hierarchy == found.version && last.screenWidth == width && last.screenHeight == height &&
+        last.scaleFactor == scaleFactor && last.camera == camera && Same(last.center, center) &&
+        Same(last.rotation, rotation) && last.viewHeight == viewHeight && last.poses == rect.worldPoseVersion())
+        return;
+
+    const float w = static_cast<float>(width);
+    const float h = static_cast<float>(height);
     const float s = scaleFactor > 0.0f ? scaleFactor : 1.0f;
     const Vector2 size(w / s, h / s);
-    if (renderMode == RenderMode::ScreenSpaceOverlay || (renderMode == RenderMode::ScreenSpaceCamera && !worldCamera)) {
-        rt->DriveAsRoot(size, {w * 0.5f, h * 0.5f, 0.0f}, Quaternion::identity, s);
-    } else if (renderMode == RenderMode::ScreenSpaceCamera) {
-        const Transform* cam = worldCamera->transform();
-        const Vector3 center = worldCamera->ViewportToWorldPoint({0.5f, 0.5f, planeDistance});
-        const float viewHeight = worldCamera->orthographic
-                                     ? 2.0f * worldCamera->orthographicSize
-                                     : 2.0f * planeDistance * std::tan(worldCamera->fieldOfView * 0.5f * Mathf::Deg2Rad);
-        rt->DriveAsRoot(size, center, cam->rotation(), viewHeight / size.y);
+    if (camera) {
+        rect.DriveAsRoot(size, center, rotation, viewHeight / size.y);
+    } else {
+        rect.DriveAsRoot(size, {w * 0.5f, h * 0.5f, 0.0f}, Quaternion::identity, s);
     }
+    _placed = {found.version, rect.worldPoseVersion(), width, height, scaleFactor, camera, center, rotation, viewHeight};
 }
 
 void Canvas::OnEnable() {

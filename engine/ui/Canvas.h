@@ -1,6 +1,10 @@
 #pragma once
 
+#include <cstdint>
+
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 #include "engine/text/EnumNames.h"
@@ -8,6 +12,7 @@
 namespace Eng {
 
 class Camera;
+class CanvasScaler;
 class RectTransform;
 
 enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2 };
@@ -40,6 +45,37 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    // What placing needs from the hierarchy, looked up again only once the hierarchy changed.
+    struct Lookups {
+        std::uint64_t version = 0;
+        bool root = false;
+        RectTransform* rect = nullptr;
+        CanvasScaler* scaler = nullptr;
+    };
+    const Lookups& lookups() const {
+        return _lookups.version == SceneObject::hierarchyVersion() ? _lookups : LookUp();
+    }
+    const Lookups& LookUp() const;
+
+    // What the canvas was last placed from, and the world pose version of its rectangle just
+    // after. While the screen, the scale and the camera stay so, nothing
+    // in that chain moved and no object changed its parent, placing again would change nothing.
+    struct Placement {
+        std::uint64_t hierarchy = 0;  // 0: never placed
+        std::uint64_t poses = 0;
+        int screenWidth = 0;
+        int screenHeight = 0;
+        float scaleFactor = 0.0f;
+        const Camera* camera = nullptr;  // and where it puts the canvas, for a camera canvas
+        Vector3 center;
+        Quaternion rotation;
+        float viewHeight = 0.0f;
+    };
+
+    mutable Lookups _lookups;
+    Placement _placed;
 };
 
 // Sets its canvas's scale factor from the screen size.

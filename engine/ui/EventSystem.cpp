@@ -129,7 +129,7 @@ bool EventSystem::IsPointerOverSceneObject(int pointerId) const {
     return it->second.data->pointerCurrentRaycast.isValid();
 }
 
-std::shared_ptr<PointerEventData> EventSystem::Pointer(int id, const Vector2& position, bool& created) {
+EventSystem::Tracked& EventSystem::Pointer(int id, const Vector2& position, bool& created) {
     Tracked& slot = _pointers[id];
     created = !slot.data;
     if (created) {
@@ -138,7 +138,7 @@ std::shared_ptr<PointerEventData> EventSystem::Pointer(int id, const Vector2& po
         slot.data->position = position;
     }
     slot.raycastCurrent = false;
-    return slot.data;
+    return slot;
 }
 
 void EventSystem::UpdateRaycast(const Tracked& pointer) const {
@@ -207,7 +207,7 @@ void EventSystem::Process() {
         _pointers.erase(-1);
         for (const Touch& touch : Input::touches()) {
             bool created = false;
-            const auto data = Pointer(touch.fingerId, touch.position, created);
+            const auto data = Pointer(touch.fingerId, touch.position, created).data;
             data->delta = created ? Vector2() : touch.position - data->position;
             data->position = touch.position;
             const bool released = touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
@@ -224,17 +224,24 @@ void EventSystem::Process() {
     }
     // No touches: the mouse's left button is the pointer.
     for (auto it = _pointers.begin(); it != _pointers.end();) it = it->first == -1 ? std::next(it) : _pointers.erase(it);
-    bool created = false;
     const Vector3 mouse = Input::mousePosition();
-    const auto data = Pointer(-1, Vector2(mouse.x, mouse.y), created);
-    data->delta = Vector2(mouse.x, mouse.y) - data->position;
-    data->position = Vector2(mouse.x, mouse.y);
+    const Vector2 position(mouse.x, mouse.y);
+    bool created = false;
+    Tracked& slot = Pointer(-1, position, created);
+    slot.data->delta = position - slot.data->position;
+    slot.data->position = position;
+    const bool down = Input::GetMouseButtonDown(0);
+    const bool up = Input::GetMouseButtonUp(0);
+    const bool held = Input::GetMouseButton(0);
+    if (!down && !up && !held) return;  // nothing to route: the usual frame
+    // Handlers may drop the pointer's record: this copy keeps it while it is routed.
+    const std::shared_ptr<PointerEventData> data = slot.data;
     // Raycasting every graphic for the pointer each frame was most of a frame's cost; only a press
     // and a release route by what lies under the pointer, and queries raycast on demand.
-    if (Input::GetMouseButtonDown(0) || Input::GetMouseButtonUp(0)) UpdateRaycast(_pointers[-1]);
-    if (Input::GetMouseButtonDown(0)) Press(*data);
-    else if (Input::GetMouseButton(0) && !Input::GetMouseButtonUp(0)) Move(*data);
-    if (Input::GetMouseButtonUp(0)) Release(*data);
+    if (down || up) UpdateRaycast(slot);
+    if (down) Press(*data);
+    else if (held && !up) Move(*data);
+    if (up) Release(*data);
 }
 
 }  // namespace Eng

@@ -150,7 +150,7 @@ private:
         mutable bool raycastCurrent = false;
     };
 
-    std::shared_ptr<PointerEventData> Pointer(int id, const Vector2& position, bool& created);
+    Tracked& Pointer(int id, const Vector2& position, bool& created);
     void UpdateRaycast(const Tracked& pointer) const;
     void Press(PointerEventData& data);
     void Move(PointerEventData& data);

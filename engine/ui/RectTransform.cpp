@@ -9,7 +9,7 @@ namespace Eng {
 ENG_REGISTER_TYPE(RectTransform);
 
 namespace {
-RectTransform* AsRect(Transform* t) { return dynamic_cast<RectTransform*>(t); }
+RectTransform* AsRect(Transform* t) { return t ? detail::ComponentCast<RectTransform>::From(t) : nullptr; }
 bool Same(const Vector2& a, const Vector2& b) { return a.x == b.x && a.y == b.y; }
 }  // namespace
 
@@ -24,6 +24,7 @@ void RectTransform::Fields(FieldVisitor& v) {
     v.Field("sizeDelta", _sizeDelta);
     _anchoredField = anchored;
     v.Field("anchoredPosition", _anchoredField);
+    PoseChanged();  // the visitor may have written the fields
     // Only a real change moves it: walking the fields of an original must leave it as it is.
     if (!Same(_anchoredField, anchored) || !Same(_anchorMin, anchorMin) || !Same(_anchorMax, anchorMax) ||
         !Same(_pivot, pivot))

@@ -29,8 +29,8 @@ void UISystem::Register(Canvas& canvas) {
 void UISystem::Unregister(Canvas& canvas) { std::erase(_canvases, &canvas); }
 
 void UISystem::BeforeUpdate() {
-    const std::vector<Canvas*> canvases = _canvases;
-    for (Canvas* c : canvases) c->UpdateFromScreen();
+    // Placing runs no hooks, so the list cannot change under the loop.
+    for (Canvas* c : _canvases) c->UpdateFromScreen();
     LayoutRebuilder::RebuildMarked();
     if (EventSystem* es = EventSystem::current()) es->Process();
 }

@@ -278,8 +278,10 @@ public:
     }
     bool dispatchToParent() const override { return _dispatchToParent; }
     void dispatchToParent(bool value) override { _dispatchToParent = value; }
+    // From the run-time class, which a signal made by a hub and one standing alone share.
     std::string_view hash() const override {
-        return _key.IsValid() ? _key.Name() : detail::ClassText(typeid(*this));
+        if (_hash.empty()) _hash = detail::ClassText(typeid(*this));
+        return _hash;
     }
 
 protected:
@@ -397,7 +399,8 @@ private:
     detail::CowList<std::shared_ptr<Callback>> _callbacks;
     detail::Lifeline<ABaseSignal> _life;
     detail::Lifeline<SignalHub> _hub;
-    Eng::TypeKey _key;
+    Eng::TypeKey _key;  // set by the hub that made it, for forwarding
+    mutable std::string_view _hash;
     bool _dispatchToParent = false;
     bool _hasSpent = false;
 };

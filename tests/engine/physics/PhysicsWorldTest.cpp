@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -8,6 +10,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/SceneObject.h"
 #include "tests/support/FrameDriver.h"
@@ -203,6 +206,93 @@ TEST_F(PhysicsWorldTest, QueriesSeeCollidersAndBackFaceSwitch) {
     box->transform()->SetPosition({0, 0, 100});
     Physics::SyncTransforms();
     EXPECT_FALSE(Physics::CheckSphere(Vector3::zero, 1.0f));
+}
+
+// Colliders keep their shapes between steps unless something they are made from changed.
+TEST_F(PhysicsWorldTest, AStaticShapeFollowsWhateverItIsMadeFrom) {
+    struct Case {
+        const char* name;
+        std::function<void(SceneObject& holder, BoxCollider& zone)> change;
+    };
+    const Case cases[] = {
+        {"its transform", [](SceneObject&, BoxCollider& zone) { zone.transform()->SetLocalPosition({}); }},
+        {"its parent's transform", [](SceneObject& holder, BoxCollider&) { holder.transform()->SetPosition({-10, 0, 0}); }},
+        {"its parent's scale", [](SceneObject& holder, BoxCollider&) { holder.transform()->SetLocalScale({0.01f, 1, 1}); }},
+        {"its centre", [](SceneObject&, BoxCollider& zone) { zone.center = {-10, 0, 0}; }},
+        {"its size", [](SceneObject&, BoxCollider& zone) { zone.size = {25, 1, 1}; }},
+        {"its parent", [](SceneObject& holder, BoxCollider& zone) {
+             SceneObject* other = SceneObject::Create("Other", holder.transform());
+             other->transform()->SetLocalPosition({-10, 0, 0});
+             zone.transform()->SetParent(other->transform(), false);
+         }},
+    };
+    auto* probe = Make<SphereCollider>("Probe", {0, 0, 0});
+    probe->sceneObject()->AddComponent<Rigidbody>()->isKinematic = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneObject* holder = SceneObject::Create("Holder");
+        auto* zone = Make<BoxCollider>("Zone", {});
+        zone->isTrigger = true;
+        zone->transform()->SetParent(holder->transform(), false);
+        zone->transform()->SetLocalPosition({10, 0, 0});
+        frames(2);
+        EXPECT_TRUE(Take().empty());
+        c.change(*holder, *zone);
+        frames(1);
+        EXPECT_THAT(Take(), ::testing::UnorderedElementsAre("Zone: TriggerEnter Probe", "Probe: TriggerEnter Zone"));
+        Object::DestroyImmediate(holder);
+        Take();
+    }
+}
+
+// Each body looks for what it may meet once per step; one that moves later into another, which
+// looked before it moved, is still met in the same step, and only once.
+TEST_F(PhysicsWorldTest, TwoBodiesMeetInTheStepTheyTouchWhicheverMoves) {
+    for (const bool firstMoves : {false, true}) {
+        SCOPED_TRACE(firstMoves ? "the first made moves" : "the last made moves");
+        auto* first = Make<SphereCollider>("First", {0, 0, 0});
+        auto* last = Make<SphereCollider>("Last", {3, 0, 0});
+        Rigidbody* bodies[] = {first->sceneObject()->AddComponent<Rigidbody>(),
+                               last->sceneObject()->AddComponent<Rigidbody>()};
+        for (Rigidbody* b : bodies) b->useGravity = false;
+        if (firstMoves) bodies[0]->velocity = {20, 0, 0};
+        else bodies[1]->velocity = {-20, 0, 0};
+        int touching = 0;
+        for (int step = 0; step < 12; ++step) {
+            frames(1);
+            const auto lines = Take();
+            const float gap = (last->transform()->position() - first->transform()->position()).magnitude() - 1.0f;
+            const auto heard = [&](const std::string& line) { return std::count(lines.begin(), lines.end(), line); };
+            const long firstHears = heard("First: CollisionEnter Last") + heard("First: CollisionStay Last");
+            const long lastHears = heard("Last: CollisionEnter First") + heard("Last: CollisionStay First");
+            if (gap <= PhysicsWorld::Instance().contactOffset) {
+                ++touching;
+                EXPECT_EQ(firstHears, 1) << "step " << step;
+                EXPECT_EQ(lastHears, 1) << "step " << step;
+            } else {
+                EXPECT_EQ(firstHears + lastHears, 0) << "step " << step;
+            }
+        }
+        EXPECT_GT(touching, 0);
+        Object::DestroyImmediate(first->sceneObject());
+        Object::DestroyImmediate(last->sceneObject());
+        Take();
+    }
+}
+
+// A push that takes a body beyond what it looked for at the start of the step (it started deep
+// inside a box) still meets what it is pushed into.
+TEST_F(PhysicsWorldTest, ABodyPushedFarLeavesWhatItIsPushedInto) {
+    Make<BoxCollider>("Big", {0, 0, 0})->size = {10, 10, 10};  // faces at +-5
+    auto* ledge = Make<BoxCollider>("Ledge", {6.1f, 1.65f, 0});
+    ledge->size = {1.8f, 2.7f, 4};  // its underside at y = 0.3, from x = 5.2
+    auto* ball = Make<SphereCollider>("Ball", {4, 0, 0});
+    ball->sceneObject()->AddComponent<Rigidbody>()->useGravity = false;
+    frames(1);
+    // Out through Big's face (x = 5.5), then down from under the ledge: free of both.
+    const Vector3 p = ball->transform()->position();
+    EXPECT_NEAR(p.x, 5.5f, 1e-3f);
+    EXPECT_NEAR(p.y, -0.2f, 1e-3f);
 }
 
 }  // namespace

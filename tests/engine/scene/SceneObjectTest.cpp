@@ -21,6 +21,20 @@ public:
     using Tagged::Tagged;
 };
 
+struct IClickable {
+    virtual ~IClickable() = default;
+    virtual int Clicks() const = 0;
+};
+struct IShared {
+    virtual ~IShared() = default;
+};
+class Button : public Eng::Behaviour, public IClickable {
+public:
+    int Clicks() const override { return 1; }
+};
+class Shared : public Eng::Behaviour, public virtual IShared {};
+class SharedMore : public Shared {};
+
 std::vector<std::string> Labels(const std::vector<Tagged*>& found) {
     std::vector<std::string> out;
     for (auto* t : found) out.push_back(t->label);
@@ -65,6 +79,22 @@ TEST_F(SceneObjectTest, LookUpsSearchSelfThenChildrenPreOrderOrParentsUpward) {
     EXPECT_FALSE(root->TryGetComponent(special));
     EXPECT_TRUE(a->TryGetComponent(special));
     EXPECT_EQ(aa->GetComponent<Eng::Transform>(), aa->transform());
+}
+
+TEST_F(SceneObjectTest, LookUpsByTypeFindSubclassesAndInterfacesEveryTime) {
+    auto* o = Eng::SceneObject::Create("O");
+    o->AddComponent<Tagged>("t");
+    o->AddComponent<Button>();
+    auto* shared = o->AddComponent<SharedMore>();
+    for (int round = 0; round < 2; ++round) {  // the second round answers from what the first learned
+        SCOPED_TRACE(round);
+        EXPECT_EQ(o->GetComponent<IClickable>()->Clicks(), 1);
+        EXPECT_EQ(o->GetComponent<IShared>(), static_cast<IShared*>(shared));
+        EXPECT_EQ(o->GetComponent<Shared>(), shared);
+        EXPECT_EQ(o->GetComponent<Special>(), nullptr);
+        EXPECT_EQ(o->GetComponents<Eng::Behaviour>().size(), 3u);
+        EXPECT_EQ(o->GetComponents<Eng::Component>().size(), 4u);  // and the transform
+    }
 }
 
 TEST_F(SceneObjectTest, ComponentsShareTheirObjectsNameAndTag) {

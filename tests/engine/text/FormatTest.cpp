@@ -118,6 +118,18 @@ TEST(Format, CustomNumericFormatsRoundHalfAwayFromZero) {
     });
 }
 
+// Values exactly halfway at their 7 (float) or 15 (double) digits: printf would round to even.
+TEST(Format, ExactTiesAtTheValuesDigitsRoundAwayFromZero) {
+    RunCases({
+        CASE("1234567", "{0}", 1234566.5f),
+        CASE("-1234567", "{0}", -1234566.5f),
+        CASE("0.0004882813", "{0}", 0.00048828125f),
+        CASE("123456789012345", "{0}", 123456789012344.5),
+        CASE("1.23456789012345E+15", "{0}", 1234567890123445.0),
+        CASE("123456789012345.0", "{0:F1}", 123456789012344.5),
+    });
+}
+
 TEST(Format, StandardNumericFormats) {
     RunCases({
         CASE("2.68", "{0:F2}", 2.675),

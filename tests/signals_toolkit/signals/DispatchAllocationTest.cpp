@@ -17,7 +17,17 @@ using DispatchAllocationTestCatalogue::Moved;
 struct Listener {
     int sum = 0;
     void OnMoved(int x, int y) { sum += x + y; }
+    void OnWide(long x, long y) { sum += static_cast<int>(x * y); }
+    void OnSeen(int x, int) const { seen += x; }
+    virtual void OnTurned(int x, int y) { sum -= x + y; }
+    virtual ~Listener() = default;
+    mutable int seen = 0;
 };
+struct Other {
+    long padding = 0;
+    virtual ~Other() = default;
+};
+struct Both : Other, Listener {};
 
 TEST(DispatchAllocation, UnchangedSubscriptionsAllocateNothing) {
     SignalHub scene("Scene");
@@ -45,6 +55,22 @@ TEST(DispatchAllocation, UnchangedSubscriptionsAllocateNothing) {
     }
     EXPECT_EQ(TestSupport::allocationCount.load() - before, 0);
     EXPECT_GT(listener.sum, 0);
+}
+
+// The member function pointer lives in the handler, whatever its parameters, constness, virtuality
+// or this adjustment.
+TEST(DispatchAllocation, MemberHandlersAllocateNothing) {
+    Both both;
+    void (Both::*adjusted)(int, int) = &Listener::OnMoved;
+    const long before = TestSupport::allocationCount.load();
+    Handler<int, int> handlers[] = {
+        {&both, &Listener::OnMoved}, {&both, &Listener::OnWide},  {static_cast<const Both*>(&both), &Listener::OnSeen},
+        {&both, &Listener::OnTurned}, {&both, adjusted},
+    };
+    EXPECT_EQ(TestSupport::allocationCount.load() - before, 0);
+    for (const auto& handler : handlers) handler(2, 3);
+    EXPECT_EQ(both.sum, 5 + 6 - 5 + 5);
+    EXPECT_EQ(both.seen, 2);
 }
 
 }  // namespace

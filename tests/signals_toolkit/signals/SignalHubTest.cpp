@@ -278,4 +278,21 @@ TEST(SignalHub, SignalGivenAHubByHandForwardsByItsText) {
     orphan.Dispatch(1);
 }
 
+// A class in an unnamed namespace: its compile-time and run-time names differ in form.
+struct LocalPing : ASignal<int> {};
+
+TEST(SignalHub, LooseAndHubSignalsOfAClassShareOneText) {
+    SignalHub hub("hub");
+    auto sub = hub.CreateSub("sub");
+    LocalPing loose;
+    EXPECT_EQ(loose.hash(), hub.Get<LocalPing>()->hash());
+    EXPECT_EQ(hub.GetSignalByHash(loose.hash()), hub.Get<LocalPing>());
+
+    int received = 0;
+    sub->Get<LocalPing>()->On([&](int v) { received = v; });
+    loose.hub(&hub);
+    loose.Dispatch(3);
+    EXPECT_EQ(received, 3);
+}
+
 }  // namespace
