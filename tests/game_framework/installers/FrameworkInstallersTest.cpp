@@ -65,6 +65,7 @@ protected:
         s.pushNotifications.enableBrelo.SetRuntimeValue(false);
         s.eventCatcher.enableCast = false;
         s.eventCatcher.enableSwipe = false;
+        s.controls.enableJoystick = false;
         s.remoteConfigs.enable = false;
 
         platform.saveStore = std::make_shared<Eng::SaveStore>(Eng::SaveStoreOptions{data.path()});
