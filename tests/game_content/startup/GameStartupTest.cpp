@@ -18,6 +18,7 @@
 #include "engine/services/AnalyticsSink.h"
 #include "engine/services/Dravokit.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "game_framework/levels/Level.h"
@@ -269,8 +270,10 @@ TEST_F(GameStartupTest, TheJoystickShowsWhereThePlayerPressesAndSteersWithTheDra
     EXPECT_NEAR(view->transform()->position().y, press.y, 0.01f);
     auto* knob = dynamic_cast<Eng::RectTransform*>(view->transform()->GetChild(0));
     ASSERT_NE(knob, nullptr);
+    // 40 pixels are 40 / scale canvas units of the knob's travel.
+    const float scale = view->GetComponentInParent<Eng::Canvas>()->scaleFactor;
     EXPECT_NEAR(knob->anchoredPosition().x, 0, 0.01f);
-    EXPECT_NEAR(knob->anchoredPosition().y, 40, 0.01f) << "half the radius up";
+    EXPECT_NEAR(knob->anchoredPosition().y, 40 / scale, 0.01f);
     Eng::Input::FeedTouchUp(0, press + Eng::Vector2(0, 40));
     frames(1);
     EXPECT_FALSE(view->sceneObject()->activeSelf());
