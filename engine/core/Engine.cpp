@@ -175,6 +175,7 @@ void Engine::Step(double realDeltaTime) {
     t.realtimeSinceStartup += realDeltaTime;
     t.deltaTime = realDeltaTime * t.timeScale;
     t.time += t.deltaTime;
+    t.smoothDeltaTime = t.frameCount == 1 ? t.deltaTime : t.smoothDeltaTime + (t.deltaTime - t.smoothDeltaTime) * 0.2;
 
     ForEachSystem([](EngineSystem& s) { s.BeforeUpdate(); });
     _runtime->RunStarts();

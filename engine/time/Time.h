@@ -10,6 +10,7 @@ namespace detail {
 struct TimeState {
     double time = 0.0;           // game time, advanced by delta × time scale
     double deltaTime = 0.0;
+    double smoothDeltaTime = 0.0;  // deltaTime through a low-pass filter, so one slow frame jolts nothing
     double unscaledTime = 0.0;
     double unscaledDeltaTime = 0.0;
     double fixedTime = 0.0;
@@ -32,6 +33,8 @@ public:
     static float deltaTime() {
         return S().inFixedTimeStep ? S().fixedDeltaTime : static_cast<float>(S().deltaTime);
     }
+    // Frame time averaged over the last few frames.
+    static float smoothDeltaTime() { return static_cast<float>(S().smoothDeltaTime); }
     static float unscaledTime() { return static_cast<float>(S().unscaledTime); }
     static double unscaledTimeAsDouble() { return S().unscaledTime; }
     static float unscaledDeltaTime() { return static_cast<float>(S().unscaledDeltaTime); }

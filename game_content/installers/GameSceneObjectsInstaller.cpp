@@ -9,6 +9,7 @@ ENG_REGISTER_TYPE(GameSceneObjectsInstaller);
 void GameSceneObjectsInstaller::Fields(Eng::FieldVisitor& v) {
     v.Field("_eventCatcher", _eventCatcher);
     v.Field("_levelStartWindow", _levelStartWindow);
+    v.Field("_joystickView", _joystickView);
 }
 
 void GameSceneObjectsInstaller::InstallBindings() {
@@ -18,6 +19,9 @@ void GameSceneObjectsInstaller::InstallBindings() {
         c.Bind<OrvikCore::Game::LevelStartWindow>().FromInstance(window);
         c.Bind<OrvikCore::Game::ILevelStartWindow>().FromInstance(static_cast<OrvikCore::Game::ILevelStartWindow*>(window));
     }
+    using OrvikCore::Game::JoystickView;
+    if (JoystickView* joystick = _joystickView.Get())
+        c.Bind<JoystickView, Eng::Di::InterfacesOf<JoystickView>>().FromInstance(joystick);
 }
 
 }  // namespace GameCore::GameScene

@@ -46,6 +46,9 @@ void OrvikCoreSceneInstaller::InstallBindings() {
     ContainerExtensions::BindDefault<RoutineRunner>(c);
     if (settings.eventCatcher.enableCast) BindEventCatcherCast();
     if (settings.eventCatcher.enableSwipe) BindEventCatcherSwipe();
+    if (settings.levels.enableLevelProgress.value()) BindLevelProgress();
+    if (settings.controls.enableJoystick) BindJoystick();
+    if (settings.controls.enableSlideControl) BindSlideControl();
     if (settings.themes.useThemes) BindThemeController();
     BindOverlayScreen();
     BindWindowFactory();

@@ -35,6 +35,9 @@ protected:
     void BindSignalHub();
     void BindEventCatcherCast();
     void BindEventCatcherSwipe();
+    virtual void BindLevelProgress();
+    virtual void BindJoystick();
+    virtual void BindSlideControl();
     virtual void BindThemeController();
     void BindOverlayScreen();
     void BindWindowFactory();

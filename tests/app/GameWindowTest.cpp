@@ -11,15 +11,18 @@
 #include "engine/camera/Screen.h"
 #include "engine/core/Debug.h"
 #include "engine/di/Context.h"
+#include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
 #include "game_content/startup/GameStartup.h"
 #include "game_framework/levels/Level.h"
 #include "game_framework/levels/LevelManager.h"
+#include "game_framework/settings/JoystickSettings.h"
 #include "game_framework/ui/overlays/TransitionOverlayManager.h"
 #include "signals_toolkit/utils/TextureSpriteUtils.h"
 #include "tests/support/TestSupport.h"
@@ -85,6 +88,21 @@ protected:
             for (Eng::SceneObject* root : e.GetSceneAt(s)->GetRootObjects())
                 if (Eng::SceneObject* found = walk(root->transform())) return found;
         return nullptr;
+    }
+    void Mouse(Uint32 type, int x, int y) {
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.windowID = SDL_GetWindowID(front->window().handle());
+            e.motion.state = SDL_BUTTON_LMASK;
+            e.motion.x = x, e.motion.y = y;
+        } else {
+            e.button.windowID = SDL_GetWindowID(front->window().handle());
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+            e.button.x = x, e.button.y = y;
+        }
+        ASSERT_EQ(SDL_PushEvent(&e), 1);
     }
     void Click(int x, int y) {
         for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
@@ -166,6 +184,87 @@ TEST_F(GameWindowTest, TheWindowIsPortraitShowsTheFloorAndTheStartWindowAndAClic
     Click(100, 100);
     ASSERT_TRUE(FramesUntil([&] { return log.Contains(Eng::LogType::Log, "[State Machine] Set state: <b>Play</b>"); }, 60));
     EXPECT_TRUE(log.Messages(Eng::LogType::Error).empty());
+}
+
+// The screen rectangle of a UI element, from its world corners (an overlay canvas's world units
+// are screen pixels).
+Eng::Rect ScreenRect(Eng::SceneObject* object) {
+    std::array<Eng::Vector3, 4> corners;
+    static_cast<Eng::RectTransform*>(object->transform())->GetWorldCorners(corners);
+    return Eng::Rect::MinMaxRect(corners[0].x, corners[0].y, corners[2].x, corners[2].y);
+}
+
+// A mouse drag steers as a finger does on a phone: the joystick shows where the button went down,
+// its knob pushed the way the mouse went, and goes when the button is let go.
+TEST_F(GameWindowTest, AMouseDragShowsTheJoystickUnderThePressWithItsKnobPushedAlong) {
+    ASSERT_TRUE(FramesUntil(LevelReady));
+    ASSERT_TRUE(FramesUntil(OverlayGone));
+    Eng::SceneObject* base = Find("Joystick");
+    ASSERT_NE(base, nullptr);
+    Eng::SceneObject* knob = Find("Knob");
+    ASSERT_NE(knob, nullptr);
+    Eng::Camera* camera = Eng::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    auto shoot = [&](const char* name) {
+        const auto path = data.path() / name;
+        EXPECT_TRUE(OrvikCore::Tools::TextureSpriteUtils::Save(*camera, nullptr, path.string()));
+        return OrvikCore::Tools::TextureSpriteUtils::LoadTexturePNG(path.string());
+    };
+    auto white = [](Eng::Color32 p) { return p.r > 225 && p.g > 225 && p.b > 225; };
+
+    int w = 0, h = 0;
+    SDL_GetWindowSize(front->window().handle(), &w, &h);
+    const int x = w / 3, y = h / 2;
+    // Half the joystick's reach, in window pixels: the base stays where the press went down.
+    const float reach =
+        OrvikCore::Game::JoystickSettings::def().radius * base->GetComponentInParent<Eng::Canvas>()->scaleFactor;
+    const int up = static_cast<int>(reach / 2 / front->window().pixelScale());
+    ASSERT_GT(up, 4);
+    SDL_WarpMouseInWindow(front->window().handle(), x, y);
+    Mouse(SDL_MOUSEBUTTONDOWN, x, y);
+    Frame();
+    const Eng::Vector3 pressed = Eng::Input::mousePosition();
+    Mouse(SDL_MOUSEMOTION, x, y - up);
+    Frame();
+    Frame();
+    ASSERT_TRUE(base->activeSelf()) << "the joystick shows once the drag has begun";
+
+    const auto shot = shoot("joystick.png");
+    ASSERT_TRUE(shot);
+    const Eng::Rect baseRect = ScreenRect(base);
+    const Eng::Rect knobRect = ScreenRect(knob);
+    EXPECT_NEAR(baseRect.center().x, pressed.x, 1.0f);
+    EXPECT_NEAR(baseRect.center().y, pressed.y, 1.0f);
+    EXPECT_NEAR(knobRect.center().x, baseRect.center().x, 1.0f);
+    EXPECT_GT(knobRect.center().y, baseRect.center().y + 5) << "pushed up, as the mouse went";
+    // The knob's middle is drawn white; the base's lower half, where the knob is not, is not.
+    const Eng::Rect knobMiddle(knobRect.center().x - knobRect.width / 4, knobRect.center().y - knobRect.height / 4,
+                               knobRect.width / 2, knobRect.height / 2);
+    EXPECT_EQ(Count(*shot, knobMiddle, 0, white), Count(*shot, knobMiddle, 0, [](Eng::Color32) { return true; }));
+    const Eng::Rect belowKnob(baseRect.center().x - 4, baseRect.yMin() + baseRect.height * 0.15f, 8,
+                              baseRect.height * 0.2f);
+    EXPECT_EQ(Count(*shot, belowKnob, 0, white), 0);
+    // The ring at the base's rim stands out from the floor beside it.
+    auto brightness = [&](const Eng::Rect& r) {
+        long sum = 0, n = 0;
+        for (int py = static_cast<int>(r.yMin()); py < static_cast<int>(r.yMax()); ++py)
+            for (int px = static_cast<int>(r.xMin()); px < static_cast<int>(r.xMax()); ++px, ++n) {
+                const Eng::Color32 c = shot->GetPixel32(px, py);
+                sum += c.r + c.g + c.b;
+            }
+        return n ? static_cast<float>(sum) / static_cast<float>(n) : 0.0f;
+    };
+    const float rimX = baseRect.xMin() + baseRect.width * 0.03f;
+    const Eng::Rect rim(rimX - 1, baseRect.center().y - 2, 3, 4);
+    const Eng::Rect outside(baseRect.xMin() - baseRect.width * 0.08f, baseRect.center().y - 2, 3, 4);
+    EXPECT_GT(brightness(rim), brightness(outside) + 60);
+
+    Mouse(SDL_MOUSEBUTTONUP, x, y - up);
+    Frame();
+    EXPECT_FALSE(base->activeSelf());
+    const auto after = shoot("released.png");
+    ASSERT_TRUE(after);
+    EXPECT_EQ(Count(*after, knobMiddle, 0, white), 0) << "nothing of the joystick stays on screen";
 }
 
 TEST_F(GameWindowTest, ClosingTheWindowEndsTheRunWithEverySaveWritten) {

@@ -1,12 +1,12 @@
 #include "game_content/startup/GameStartup.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/camera/Screen.h"
 #include "engine/core/Application.h"
@@ -18,14 +18,17 @@
 #include "engine/services/AnalyticsSink.h"
 #include "engine/services/Dravokit.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "game_framework/levels/Level.h"
 #include "game_framework/levels/LevelManager.h"
 #include "game_framework/ui/overlays/TransitionOverlayManager.h"
 #include "game_framework/ui/windows/LevelStartWindow.h"
+#include "game_framework/views/ui/JoystickView.h"
 #include "signals_toolkit/signals/SignalHub.h"
-#include "tests/support/FrameDriver.h"
 #include "tests/support/BindingDump.h"
+#include "tests/support/FrameDriver.h"
 #include "tests/support/LiveHeap.h"
 #include "tests/support/TestSupport.h"
 
@@ -226,6 +229,8 @@ TEST_F(GameStartupTest, TheGameInstallersBindAfterTheFrameworkInTheirOrder) {
         "SignalHub as SignalHub instance lazy",
         "SceneLoader as SceneLoader single eager",
         "RoutineRunner as RoutineRunner, IDisposable single eager",
+        "JoystickController as JoystickController, ISwitchableByState, ITickable single eager",
+        "JoystickPresenter as JoystickPresenter single eager",
         "OverlayScreenController as OverlayScreenController single eager",
         "UIWindowFactory as UIWindowFactory single lazy",
         "IsTutorialActiveRuntimeProperty as IsTutorialActiveRuntimeProperty single lazy",
@@ -234,11 +239,44 @@ TEST_F(GameStartupTest, TheGameInstallersBindAfterTheFrameworkInTheirOrder) {
         "EventCatcher as EventCatcher instance lazy",
         "LevelStartWindow as LevelStartWindow instance lazy",
         "ILevelStartWindow as ILevelStartWindow instance lazy",
+        "JoystickView as JoystickView, IJoystickAgent, IJoystickScreenAgent instance lazy",
     };
     std::vector<std::string> scene = TestSupport::DumpBindings(*sceneContext->GetContainer());
     ASSERT_GE(scene.size(), installed.size());
     scene.resize(installed.size());
     EXPECT_EQ(scene, installed);
+}
+
+// The player presses anywhere and drags: the joystick shows under the finger and steers; it
+// hides when the finger lifts.
+TEST_F(GameStartupTest, TheJoystickShowsWhereThePlayerPressesAndSteersWithTheDrag) {
+    Eng::LogCapture quiet;
+    Boot();
+    ASSERT_TRUE(frames.Until(LevelReady));
+    ASSERT_TRUE(frames.Until(OverlayGone));
+    OrvikCore::Game::JoystickView* view = nullptr;
+    for (Eng::SceneObject* root : Eng::SceneManager::GetSceneByName("GameScene")->GetRootObjects())
+        if (!view) view = root->GetComponentInChildren<OrvikCore::Game::JoystickView>(true);
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(view->sceneObject()->activeSelf());
+
+    const Eng::Vector2 press(Eng::Screen::width() * 0.3f, Eng::Screen::height() * 0.4f);
+    Eng::Input::FeedTouchDown(0, press);
+    frames(1);
+    Eng::Input::FeedTouchMove(0, press + Eng::Vector2(0, 40));
+    frames(2);
+    EXPECT_TRUE(view->sceneObject()->activeSelf());
+    EXPECT_NEAR(view->transform()->position().x, press.x, 0.01f);
+    EXPECT_NEAR(view->transform()->position().y, press.y, 0.01f);
+    auto* knob = dynamic_cast<Eng::RectTransform*>(view->transform()->GetChild(0));
+    ASSERT_NE(knob, nullptr);
+    // 40 pixels are 40 / scale canvas units of the knob's travel.
+    const float scale = view->GetComponentInParent<Eng::Canvas>()->scaleFactor;
+    EXPECT_NEAR(knob->anchoredPosition().x, 0, 0.01f);
+    EXPECT_NEAR(knob->anchoredPosition().y, 40 / scale, 0.01f);
+    Eng::Input::FeedTouchUp(0, press + Eng::Vector2(0, 40));
+    frames(1);
+    EXPECT_FALSE(view->sceneObject()->activeSelf());
 }
 
 }  // namespace

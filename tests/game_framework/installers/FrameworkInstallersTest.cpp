@@ -1,7 +1,8 @@
-#include "game_framework/installers/OrvikCorePreProjectInstaller.h"
-#include "game_framework/installers/OrvikCoreProjectInstaller.h"
-#include "game_framework/installers/OrvikCoreSceneInstaller.h"
-#include "game_framework/installers/PreProjectContext.h"
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
@@ -11,26 +12,27 @@
 #include "engine/services/AppInfo.h"
 #include "engine/services/PlatformServices.h"
 #include "engine/tween/Tweens.h"
+#include "game_framework/controllers/scene/JoystickController.h"
 #include "game_framework/controllers/scene/RoutineRunner.h"
+#include "game_framework/controllers/scene/SlideControlController.h"
 #include "game_framework/facades/OCLevelFacade.h"
 #include "game_framework/fever/FeverController.h"
+#include "game_framework/installers/OrvikCorePreProjectInstaller.h"
+#include "game_framework/installers/OrvikCoreProjectInstaller.h"
+#include "game_framework/installers/OrvikCoreSceneInstaller.h"
+#include "game_framework/installers/PreProjectContext.h"
 #include "game_framework/levels/LevelManager.h"
 #include "game_framework/levels/StoryLevelsCollection.h"
 #include "game_framework/providers/EngineEventProvider.h"
 #include "game_framework/remoteconfig/RemoteConfigsAdaptController.h"
 #include "game_framework/saves/CoreSaveProperties.h"
 #include "game_framework/settings/GameCoreSettings.h"
+#include "game_framework/views/hud/LevelProgressDisplay.h"
 #include "signals_toolkit/input/CastEventCatcher.h"
 #include "signals_toolkit/input/EventCatcher.h"
 #include "signals_toolkit/input/SwipeEventCatcher.h"
 #include "tests/support/BindingDump.h"
 #include "tests/support/TestSupport.h"
-
-#include <gtest/gtest.h>
-
-#include <functional>
-#include <string>
-#include <vector>
 
 using namespace OrvikCore::Game;
 using Eng::Di::Container;
@@ -63,6 +65,7 @@ protected:
         s.pushNotifications.enableBrelo.SetRuntimeValue(false);
         s.eventCatcher.enableCast = false;
         s.eventCatcher.enableSwipe = false;
+        s.controls.enableJoystick = false;
         s.remoteConfigs.enable = false;
 
         platform.saveStore = std::make_shared<Eng::SaveStore>(Eng::SaveStoreOptions{data.path()});
@@ -403,4 +406,57 @@ TEST_F(FrameworkInstallersTest, TheBaseInstallationLeavesTheFeverMeterToTheGame)
     Container& sc = LoadScene();
     EXPECT_EQ(sc.TryResolve<FeverController>(), nullptr);
     UnloadScene();
+}
+
+TEST_F(FrameworkInstallersTest, ControlsAndTheLevelProgressFollowTheirSwitches) {
+    struct Case {
+        const char* name;
+        bool joystick, slide, progress;
+        std::vector<std::string> added;
+    };
+    const std::vector<Case> cases = {
+        {"all off", false, false, false, {}},
+        {"joystick",
+         true,
+         false,
+         false,
+         {"JoystickController as JoystickController, ISwitchableByState, ITickable single eager",
+          "JoystickPresenter as JoystickPresenter single eager"}},
+        {"slide control", false, true, false, {"SlideControlController as SlideControlController transient lazy"}},
+        {"level progress",
+         false,
+         false,
+         true,
+         {"LevelProgressPresenter as LevelProgressPresenter single eager",
+          "LevelProgressModel as LevelProgressModel single eager"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& s = GameCoreSettings::def();
+        s.controls.enableJoystick = c.joystick;
+        s.controls.enableSlideControl = c.slide;
+        s.levels.enableLevelProgress.SetRuntimeValue(c.progress);
+        // What the scene data brings: the touch surface, the progress bar, the level's facade.
+        TestSceneInstaller::more = [this](Container& sc) {
+            auto* catcher =
+                Eng::SceneObject::Create("EventCatcher", *scene)->AddComponent<OrvikCore::Tools::EventCatcher>();
+            sc.Bind<OrvikCore::Tools::EventCatcher>().FromInstance(catcher);
+            auto* bar = Eng::SceneObject::Create("Progress", *scene)->AddComponent<LevelProgressDisplay>();
+            sc.Bind<LevelProgressDisplay>().FromInstance(bar);
+            auto* facade = Eng::SceneObject::Create("Level", *scene)->AddComponent<SceneLevelFacade>();
+            sc.Bind<OCLevelFacade>().FromInstance(static_cast<OCLevelFacade*>(facade));
+        };
+        Eng::LogCapture quiet;
+        Container& sc = LoadScene();
+        std::vector<std::string> found;
+        for (const std::string& line : DumpBindings(sc)) {
+            const bool mine =
+                line.find("Joystick") == 0 || line.find("SlideControl") == 0 || line.find("LevelProgress") == 0;
+            if (mine && line.find(" instance ") == std::string::npos) found.push_back(line);
+        }
+        EXPECT_EQ(found, c.added);
+        if (c.joystick) EXPECT_TRUE(sc.Resolve<JoystickController>()->isActive()) << "active from the start";
+        if (c.slide) EXPECT_NE(sc.Resolve<SlideControlController>(), sc.Resolve<SlideControlController>());
+        UnloadScene();
+    }
 }

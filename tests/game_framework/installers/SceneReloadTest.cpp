@@ -1,5 +1,8 @@
-#include "game_framework/installers/OrvikCoreProjectInstaller.h"
-#include "game_framework/installers/OrvikCoreSceneInstaller.h"
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
@@ -10,21 +13,17 @@
 #include "game_framework/controllers/SceneObjectContextSwitchableTunnel.h"
 #include "game_framework/controllers/scene/RoutineRunner.h"
 #include "game_framework/controllers/scene/SceneStateHandler.h"
+#include "game_framework/installers/OrvikCoreProjectInstaller.h"
+#include "game_framework/installers/OrvikCoreSceneInstaller.h"
 #include "game_framework/providers/EngineEventProvider.h"
 #include "game_framework/settings/GameCoreSettings.h"
 #include "game_framework/signals/OCSgnl.h"
 #include "game_framework/statemachine/StateMachine.h"
 #include "signals_toolkit/extensions/ContainerExtensions.h"
+#include "signals_toolkit/input/EventCatcher.h"
+#include "tests/game_framework/statemachine/GameStates.h"
 #include "tests/support/LiveHeap.h"
 #include "tests/support/TestSupport.h"
-
-#include "tests/game_framework/statemachine/GameStates.h"
-
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <string>
-#include <vector>
 
 using namespace OrvikCore::Game;
 using Eng::Di::Container;
@@ -103,6 +102,10 @@ class GameSceneInstaller : public OrvikCoreSceneInstaller {
 public:
     std::string currSceneName() const override { return "GameScene"; }
     void InstallBindings() override {
+        // The touch surface the joystick takes, as the scene data places it.
+        auto* catcher = Eng::SceneObject::Create("EventCatcher", *sceneObject()->scene())
+                            ->AddComponent<OrvikCore::Tools::EventCatcher>();
+        Container().Bind<OrvikCore::Tools::EventCatcher>().FromInstance(catcher);
         OrvikCoreSceneInstaller::InstallBindings();
         ContainerExtensions::BindInterfacesAndBaseTo<SceneStateHandler, Handler>(Container()).AsSingle().NonLazy();
         ContainerExtensions::BindDefault<Machine>(Container());
@@ -160,6 +163,7 @@ TEST(SceneReload, AHundredGameplaySceneLoadsLeaveNothingBehind) {
         platform.BindTo(Eng::Di::StaticContext::Container());
         GameCoreSettings::def().eventCatcher.enableCast = false;
         GameCoreSettings::def().eventCatcher.enableSwipe = false;
+        GameCoreSettings::def().controls.enableJoystick = true;
 
         Eng::Engine engine;
         Eng::Debug::SetConsoleEnabled(false);  // no sink keeps the lines
