@@ -5,6 +5,8 @@
 #include "engine/data/Instantiate.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/RectTransform.h"
 #include "game_framework/controllers/CoreController.h"
 #include "game_framework/steps/StepProgressDisplay.h"
 #include "game_framework/steps/StepProgressDisplayModule.h"
@@ -30,6 +32,8 @@ public:
         display.stepViews.clear();
         Eng::Transform* parent = sample->transform()->parent();
         for (int i = 0; i < total; ++i) display.stepViews.emplace_back(Eng::Instantiate(sample, parent));
+        // A layout group over the marks places the new ones at the end of the frame.
+        if (auto* rect = dynamic_cast<Eng::RectTransform*>(parent)) Eng::LayoutRebuilder::MarkLayoutForRebuild(*rect);
         ValidateSteps(display);
         display.OnStepViewsBuilt();
         ValidateModules(display);
