@@ -20,8 +20,7 @@ void CameraFitterZByScreenRatio::Fields(Eng::FieldVisitor& v) {
 
 void CameraFitterZByScreenRatio::UpdateInternal() {
     const float ratio = static_cast<float>(Eng::Screen::width()) / static_cast<float>(Eng::Screen::height());
-    const float z =
-        Tools::NumberExtensions::ClampedRemap(ratio, _lowerRatio, _upperRatio, _lowerOffsetZ, _upperOffsetZ);
+    const float z = Tools::NumberExtensions::ClampedRemap(ratio, _lowerRatio, _upperRatio, _lowerOffsetZ, _upperOffsetZ);
     transform()->SetLocalPosition({_originalPosition.x, _originalPosition.y, _originalPosition.z + z});
 }
 

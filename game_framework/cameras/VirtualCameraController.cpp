@@ -32,9 +32,7 @@ void VirtualCameraController::OnBrainCameraActivated() {
         // The brain steps before the frame's tweens, which would give the new call this frame's
         // time, spent before the switch: it counts on top, so the call comes as the blend ends.
         const float duration = blend->duration() + Eng::Time::unscaledDeltaTime();
-        Eng::Tweens::DelayedCall(duration, [this] { onCameraSwitchComplete.Dispatch(); })
-            .SetId(this)
-            .SetLink(lifeObject());
+        Eng::Tweens::DelayedCall(duration, [this] { onCameraSwitchComplete.Dispatch(); }).SetId(this).SetLink(lifeObject());
     } else {
         onCameraSwitchComplete.Dispatch();
     }

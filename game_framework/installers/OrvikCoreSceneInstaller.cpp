@@ -13,9 +13,9 @@
 #include "game_framework/properties/IsTutorialActiveRuntimeProperty.h"
 #include "game_framework/scenes/SceneLoader.h"
 #include "game_framework/settings/GameCoreSettings.h"
+#include "game_framework/signals/OCStr.h"
 #include "game_framework/steps/SeasonsController.h"
 #include "game_framework/steps/SeasonsPresenter.h"
-#include "game_framework/signals/OCStr.h"
 #include "game_framework/themes/LevelThemes.h"
 #include "game_framework/ui/overlays/OverlayScreenController.h"
 #include "game_framework/ui/windows/UIWindowFactory.h"
@@ -90,7 +90,9 @@ void OrvikCoreSceneInstaller::BindWindowFactory() {
         .FromFactory<BlueprintFactoryEx<UIWindow>>();
 }
 
-bool OrvikCoreSceneInstaller::IsSeasonsProgressEnable() const { return GameCoreSettings::def().levels.enableSeasons.value(); }
+bool OrvikCoreSceneInstaller::IsSeasonsProgressEnable() const {
+    return GameCoreSettings::def().levels.enableSeasons.value();
+}
 
 void OrvikCoreSceneInstaller::BindSeasons() {
     ContainerExtensions::BindDefault<SeasonsController>(Container());

@@ -24,9 +24,9 @@ namespace OrvikCore::Game {
 // "Sight", which stays at the world origin, since its vertices are world positions.
 class SightGenerator : public Eng::Behaviour {
 public:
-    int iterations = 12;        // 1 to 100
-    float apertureAngle = 45;   // 1 to 360
-    float radius = 5;           // 1 to 100
+    int iterations = 12;       // 1 to 100
+    float apertureAngle = 45;  // 1 to 360
+    float radius = 5;          // 1 to 100
     int hitMask = 0;
     int hollowMask = 0;
     std::shared_ptr<Eng::Material> material;

@@ -15,12 +15,14 @@ void SeasonsController::Initialize() {
         return;
     }
     const int levelIndex = levelManager->actualLevelIndex();
-    const std::vector<Eng::AssetRef> refs = collection->GetLevelRefsBySeason(collection->GetSeasonForLevelIndex(levelIndex));
+    const std::vector<Eng::AssetRef> refs =
+        collection->GetLevelRefsBySeason(collection->GetSeasonForLevelIndex(levelIndex));
     const std::vector<Eng::AssetRef>& levels = collection->levelsRef();
     int index = -1;
     if (levelIndex >= 0 && levelIndex < static_cast<int>(levels.size())) {
         const std::string& current = levels[static_cast<std::size_t>(levelIndex)].AssetGUID();
-        const auto found = std::find_if(refs.begin(), refs.end(), [&](const Eng::AssetRef& r) { return r.AssetGUID() == current; });
+        const auto found =
+            std::find_if(refs.begin(), refs.end(), [&](const Eng::AssetRef& r) { return r.AssetGUID() == current; });
         if (found != refs.end()) index = static_cast<int>(found - refs.begin());
     }
     _stepModel = std::make_shared<StepModel>(index, static_cast<int>(refs.size()));

@@ -17,7 +17,7 @@ namespace OrvikCore::Game {
 // passed, selected or not selected, then validates the display's modules. A rebuild destroys the
 // marks it made before.
 template <class TDisplay>
-    requires std::is_base_of_v<StepProgressDisplay, TDisplay>
+requires std::is_base_of_v<StepProgressDisplay, TDisplay>
 class StepProgressDisplayBuilder : public CoreController {
 public:
     virtual void Build(TDisplay& display) { ValidateTotal(display); }
@@ -48,12 +48,9 @@ public:
         const int step = model.step.Value();
         const int total = model.total.Value();
         view.sceneObject()->SetActive(true);
-        if (index < step)
-            view.SetPassed(true);
-        else if (index == step)
-            view.SetSelected(true);
-        else
-            view.SetNotSelected(true);
+        if (index < step) view.SetPassed(true);
+        else if (index == step) view.SetSelected(true);
+        else view.SetNotSelected(true);
         view.SetConnectedToNext(index < total - 1);
     }
 

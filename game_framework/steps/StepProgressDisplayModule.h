@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "engine/data/FieldVisitor.h"
-#include "engine/scene/Ref.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/di/Container.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/Ref.h"
+#include "engine/ui/RectTransform.h"
 
 namespace OrvikCore::Game {
 

@@ -215,8 +215,8 @@ TEST_F(GameWindowTest, TheSeasonDisplayShowsPassedSelectedAndComingStepsWithTheS
         EXPECT_GT(mark.xMin(), lastX) << "the marks stand in a row";
         lastX = mark.xMax();
         // The middle of the dot is all the state's colour.
-        const Eng::Rect middle(mark.center().x - mark.width * 0.2f, mark.center().y - mark.height * 0.2f,
-                               mark.width * 0.4f, mark.height * 0.4f);
+        const Eng::Rect middle(mark.center().x - mark.width * 0.2f, mark.center().y - mark.height * 0.2f, mark.width * 0.4f,
+                               mark.height * 0.4f);
         EXPECT_EQ(Count(*shot, middle, 0, near(expected[i])), Count(*shot, middle, 0, [](Eng::Color32) { return true; }));
     }
     // The selector's ring about the third mark: white pixels around it, none about the others.
@@ -225,10 +225,11 @@ TEST_F(GameWindowTest, TheSeasonDisplayShowsPassedSelectedAndComingStepsWithTheS
         const Eng::Rect mark = screenRect(display->stepViews[i]->transform());
         const Eng::Rect around(mark.xMin() - mark.width * 0.25f, mark.yMin() - mark.height * 0.25f, mark.width * 1.5f,
                                mark.height * 1.5f);
-        if (i == 2)
+        if (i == 2) {
             EXPECT_GT(Count(*shot, around, 0, white), 100);
-        else
+        } else {
             EXPECT_EQ(Count(*shot, around, 0, white), 0) << i;
+        }
     }
 }
 

@@ -53,10 +53,8 @@ void AdjustLayoutPreferredHeight::Recompute() {
 void AdjustLayoutPreferredHeight::SetDirty() {
     Eng::RectTransform* rect = rectTransform();
     if (!rect || !isActiveAndEnabled()) return;
-    if (Eng::LayoutRebuilder::IsRebuildingLayout())
-        StartRoutine(MarkNextFrame(rect));
-    else
-        Eng::LayoutRebuilder::MarkLayoutForRebuild(*rect);
+    if (Eng::LayoutRebuilder::IsRebuildingLayout()) StartRoutine(MarkNextFrame(rect));
+    else Eng::LayoutRebuilder::MarkLayoutForRebuild(*rect);
 }
 
 }  // namespace OrvikCore::Game

@@ -54,7 +54,8 @@ void PivotStackLayout::SetPivots(Eng::Vector2 start, Eng::Vector2 spacing) {
     _currSpacing = spacing;
     const int count = static_cast<int>(_children.size());
     for (int i = 0; i < count; ++i)
-        if (Eng::RectTransform* child = _children[i].Get()) child->SetPivot(PivotOf(child->pivot(), i, count, start, spacing));
+        if (Eng::RectTransform* child = _children[i].Get())
+            child->SetPivot(PivotOf(child->pivot(), i, count, start, spacing));
 }
 
 void PivotStackLayout::ValidateInternal() {
@@ -87,10 +88,8 @@ void PivotStackLayout::PlayAttraction() {
         Eng::Tween shift;
         if (HasAxis(pivots, Axis2D::X) && HasAxis(pivots, Axis2D::Y))
             shift = Eng::Tweens::Pivot(child, to, attractionDuration);
-        else if (HasAxis(pivots, Axis2D::X))
-            shift = Eng::Tweens::PivotX(child, to.x, attractionDuration);
-        else
-            shift = Eng::Tweens::PivotY(child, to.y, attractionDuration);
+        else if (HasAxis(pivots, Axis2D::X)) shift = Eng::Tweens::PivotX(child, to.x, attractionDuration);
+        else shift = Eng::Tweens::PivotY(child, to.y, attractionDuration);
         shift.SetEase(attractionEase).SetLoops(2, Eng::LoopType::Yoyo);
         wave.Insert(attractionInterval + attractionDelayStep * static_cast<float>(i), shift);
     }

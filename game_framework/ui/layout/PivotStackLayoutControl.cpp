@@ -26,10 +26,8 @@ void PivotStackLayoutControl::Start() {
         _clickListener = b->onClick.AddListener([this] {
             PivotStackLayout* s = layout();
             if (!s) return;
-            if (s->unfold)
-                s->Fold(s->foldDuration);
-            else
-                s->Unfold(s->unfoldDuration);
+            if (s->unfold) s->Fold(s->foldDuration);
+            else s->Unfold(s->unfoldDuration);
         });
 }
 

@@ -1,10 +1,6 @@
-#include "game_framework/cameras/CameraFitterByWorldWidth.h"
-#include "game_framework/cameras/CameraFitterZByScreenRatio.h"
-#include "game_framework/cameras/VCamMainShakeController.h"
+#include <cmath>
 
 #include <gtest/gtest.h>
-
-#include <cmath>
 
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraNoise.h"
@@ -15,6 +11,9 @@
 #include "engine/math/Quaternion.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
+#include "game_framework/cameras/CameraFitterByWorldWidth.h"
+#include "game_framework/cameras/CameraFitterZByScreenRatio.h"
+#include "game_framework/cameras/VCamMainShakeController.h"
 #include "game_framework/cameras/VirtualCameraController.h"
 #include "game_framework/cameras/VirtualCameraId.h"
 #include "tests/support/FrameDriver.h"

@@ -1,11 +1,11 @@
 #include "game_framework/cameras/VirtualCameraController.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraBrain.h"

@@ -3,6 +3,7 @@
 #include "game_framework/installers/OrvikCoreSceneInstaller.h"
 #include "game_framework/installers/PreProjectContext.h"
 
+#include "engine/camera/VirtualCamera.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
@@ -11,7 +12,6 @@
 #include "engine/services/AppInfo.h"
 #include "engine/services/PlatformServices.h"
 #include "engine/tween/Tweens.h"
-#include "engine/camera/VirtualCamera.h"
 #include "game_framework/cameras/VirtualCameraController.h"
 #include "game_framework/cameras/VirtualCameraId.h"
 #include "game_framework/controllers/scene/RoutineRunner.h"
@@ -354,12 +354,14 @@ TEST_F(FrameworkInstallersTest, SeasonsAreBoundOnlyWhenSwitchedOn) {
         };
         Container& sc = LoadScene();
         const std::vector<std::string> dump = DumpBindings(sc);
-        const auto at = std::find(dump.begin(), dump.end(), "SeasonsController as SeasonsController, IInitializable single eager");
+        const auto at =
+            std::find(dump.begin(), dump.end(), "SeasonsController as SeasonsController, IInitializable single eager");
         ASSERT_EQ(at != dump.end(), seasons);
         if (seasons) {
             EXPECT_EQ(*(at + 1), "SeasonsPresenter as SeasonsPresenter, IInitializable single eager");
-            EXPECT_EQ(*(at + 2), "StepProgressDisplayBuilder<OrvikCore::Game::SeasonsProgressDisplay> as "
-                                 "StepProgressDisplayBuilder<OrvikCore::Game::SeasonsProgressDisplay> single lazy");
+            EXPECT_EQ(*(at + 2),
+                      "StepProgressDisplayBuilder<OrvikCore::Game::SeasonsProgressDisplay> as "
+                      "StepProgressDisplayBuilder<OrvikCore::Game::SeasonsProgressDisplay> single lazy");
         }
         UnloadScene();
     }

@@ -1,9 +1,9 @@
 #include "game_framework/sight/SightGenerator.h"
 
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
 #include "engine/math/Quaternion.h"
@@ -105,7 +105,7 @@ TEST_F(SightGeneratorTest, RaysReportWhatTheyHitAndStopOnlyAtHollowLayers) {
         ASSERT_EQ(mesh.vertexCount(), 14);
         ExpectNear(mesh.vertices()[7], {1 + c.middle, 0, 1}, 1e-3f);
         ExpectNear(mesh.vertices()[1], FreeEnd(0), 1e-4f);  // the outer rays miss the wall
-        sight->Generate();  // without a list: the fan alone
+        sight->Generate();                                  // without a list: the fan alone
         EXPECT_EQ(sight->mesh()->vertexCount(), 14);
     }
 }

@@ -1,11 +1,9 @@
-#include "game_framework/steps/StepProgressDisplayBuilder.h"
-
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/Debug.h"
 #include "engine/data/Assets.h"
@@ -21,6 +19,7 @@
 #include "game_framework/steps/SeasonsController.h"
 #include "game_framework/steps/SeasonsPresenter.h"
 #include "game_framework/steps/SimpleStepView.h"
+#include "game_framework/steps/StepProgressDisplayBuilder.h"
 #include "tests/engine/data/DataTestSupport.h"
 #include "tests/game_framework/levels/LevelsTestSupport.h"
 
@@ -149,7 +148,7 @@ TEST_F(StepDisplaysTest, ARebuildReplacesTheMarksAndValidatesTheModulesEachTime)
     display->Construct(model);
     builder.Build(*display);
     builder.Build(*display);
-    frames(1);  // the earlier marks go at the end of the frame
+    frames(1);                                    // the earlier marks go at the end of the frame
     EXPECT_EQ(Marks(*display)->childCount(), 5);  // the sample and four marks
     EXPECT_EQ(display->stepViews.size(), 4u);
 
@@ -260,7 +259,8 @@ TEST_F(StepDisplaysTest, ThePresentersShowTheSeasonOfAStoryLevelAndTheLevelsOwnS
     std::vector<Eng::AssetRef> all;
     for (int i = 0; i < 6; ++i) all.emplace_back("levels/L" + std::to_string(i));
     levels().storyLevelsCollection = std::make_shared<SeasonsCollection>(all);
-    Write("levels/Story", R"({"objects": [{"name": "Level", "components": [{"type": "StepsLevelFacade"}, {"type": "Level"}]}]})");
+    Write("levels/Story",
+          R"({"objects": [{"name": "Level", "components": [{"type": "StepsLevelFacade"}, {"type": "Level"}]}]})");
     Write("levels/Bonus", R"({"objects": [{"name": "Level", "components": [{"type": "StepsLevelFacade"},
         {"type": "Level", "fields": {"_storyLevel": false}}]}]})");
     struct Case {

@@ -1,10 +1,6 @@
-#include "game_framework/ui/layout/AdjustLayoutPreferredHeight.h"
-#include "game_framework/ui/layout/PivotStackLayout.h"
-#include "game_framework/ui/layout/PivotStackLayoutControl.h"
+#include <vector>
 
 #include <gtest/gtest.h>
-
-#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/scene/SceneObject.h"
@@ -14,6 +10,9 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
+#include "game_framework/ui/layout/AdjustLayoutPreferredHeight.h"
+#include "game_framework/ui/layout/PivotStackLayout.h"
+#include "game_framework/ui/layout/PivotStackLayoutControl.h"
 #include "tests/support/FrameDriver.h"
 
 using namespace OrvikCore::Game;

@@ -1,8 +1,8 @@
 #include "game_framework/vehicles/SimpleWheeledVehicleController.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
 #include "engine/physics/WheelCollider.h"
