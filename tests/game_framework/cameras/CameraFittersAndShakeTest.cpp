@@ -27,8 +27,24 @@ namespace {
 
 class CameraHelpersTest : public ::testing::Test {
 protected:
+    // The main virtual camera, with noise at rest or without any, and the shake over it.
+    Eng::CameraNoise* MakeShakeOverMain(bool withNoise) {
+        Eng::SceneObject* o = Eng::SceneObject::Create("Main");
+        o->AddComponent<Eng::VirtualCamera>();
+        Eng::CameraNoise* noise = withNoise ? o->AddComponent<Eng::CameraNoise>() : nullptr;
+        if (noise) noise->amplitudeGain = 0.0f;
+        auto* id = o->AddComponent<VirtualCameraId>();
+        id->SetId("Main");
+        cameras.Construct({id});
+        shake.virtualCameraController = &cameras;
+        shake.Construct();
+        return noise;
+    }
+
     Eng::Engine engine;
     TestSupport::FrameDriver frames{0.05};
+    VirtualCameraController cameras;
+    VCamMainShakeController shake;
 };
 
 struct ZFitter : CameraFitterZByScreenRatio {
@@ -42,18 +58,7 @@ struct ZFitter : CameraFitterZByScreenRatio {
 };
 
 TEST_F(CameraHelpersTest, ShakeStartsAtTheIntensityAndFallsLinearlyToZeroInGameTime) {
-    Eng::SceneObject* o = Eng::SceneObject::Create("Main");
-    o->AddComponent<Eng::VirtualCamera>();
-    auto* noise = o->AddComponent<Eng::CameraNoise>();
-    noise->amplitudeGain = 0.0f;
-    auto* id = o->AddComponent<VirtualCameraId>();
-    id->SetId("Main");
-    VirtualCameraController cameras;
-    cameras.Construct({id});
-    VCamMainShakeController shake;
-    shake.virtualCameraController = &cameras;
-    shake.Construct();
-
+    Eng::CameraNoise* noise = MakeShakeOverMain(true);
     shake.Shake(2.0f, 0.5f);
     frames(5);
     EXPECT_NEAR(noise->amplitudeGain, 1.0f, 1e-3f);
@@ -69,15 +74,7 @@ TEST_F(CameraHelpersTest, ShakeStartsAtTheIntensityAndFallsLinearlyToZeroInGameT
 }
 
 TEST_F(CameraHelpersTest, ShakingAMainCameraWithoutNoiseIsLogged) {
-    Eng::SceneObject* o = Eng::SceneObject::Create("Main");
-    o->AddComponent<Eng::VirtualCamera>();
-    auto* id = o->AddComponent<VirtualCameraId>();
-    id->SetId("Main");
-    VirtualCameraController cameras;
-    cameras.Construct({id});
-    VCamMainShakeController shake;
-    shake.virtualCameraController = &cameras;
-    shake.Construct();
+    MakeShakeOverMain(false);
     Eng::LogCapture log;
     shake.Shake(1.0f, 0.5f);
     EXPECT_EQ(log.Messages(Eng::LogType::Error),
