@@ -31,6 +31,9 @@ void PivotStackLayout::Fields(Eng::FieldVisitor& v) {
     v.Field("attractionDelayStep", attractionDelayStep);
 }
 
+// Its tweens die with its object; this is for the layout removed alone.
+void PivotStackLayout::OnDestroy() { Eng::Tweens::Kill(this); }
+
 bool PivotStackLayout::isAnimationsDisabled() const {
     return disableAnimationForAmount >= static_cast<int>(_children.size());
 }

@@ -69,6 +69,7 @@ public:
 protected:
     void Awake() override { ValidateInternal(); }
     void Start() override { StartAttraction(); }
+    void OnDestroy() override;
 
 private:
     void ValidateInternal();
