@@ -14,8 +14,6 @@
 #include "game_framework/scenes/SceneLoader.h"
 #include "game_framework/settings/GameCoreSettings.h"
 #include "game_framework/signals/OCStr.h"
-#include "game_framework/steps/SeasonsController.h"
-#include "game_framework/steps/SeasonsPresenter.h"
 #include "game_framework/themes/LevelThemes.h"
 #include "game_framework/ui/overlays/OverlayScreenController.h"
 #include "game_framework/ui/windows/UIWindowFactory.h"
@@ -88,16 +86,6 @@ void OrvikCoreSceneInstaller::BindWindowFactory() {
     Container()
         .BindFactory<UIWindow*(Eng::SceneObject*, Eng::Transform*), UIWindowFactory>()
         .FromFactory<BlueprintFactoryEx<UIWindow>>();
-}
-
-bool OrvikCoreSceneInstaller::IsSeasonsProgressEnable() const {
-    return GameCoreSettings::def().levels.enableSeasons.value();
-}
-
-void OrvikCoreSceneInstaller::BindSeasons() {
-    ContainerExtensions::BindDefault<SeasonsController>(Container());
-    ContainerExtensions::BindDefault<SeasonsPresenter>(Container());
-    BindSeasonStepProgressDisplayBuilder();
 }
 
 void OrvikCoreSceneInstaller::BindVirtualCameraShake() {
