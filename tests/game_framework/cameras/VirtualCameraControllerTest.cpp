@@ -45,7 +45,7 @@ protected:
         camera = cameraObject->AddComponent<Eng::Camera>();
         brain = cameraObject->AddComponent<Eng::CameraBrain>();
         brain->defaultBlend = {Eng::Ease::Linear, blend};
-        if (withMain) main = Make(*scene, "Main", 0);
+        main = withMain ? Make(*scene, "Main", 0) : nullptr;
         shot = Make(*scene, "Shot", 10);
         other = Make(*scene, "Other", 20);
 
