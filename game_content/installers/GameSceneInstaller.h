@@ -12,6 +12,10 @@ class GameSceneInstaller : public OrvikCore::Game::OrvikCoreSceneInstaller {
 public:
     std::string currSceneName() const override { return "GameScene"; }
     void InstallBindings() override;
+
+protected:
+    // The game shows no season display.
+    void BindSeasonStepProgressDisplayBuilder() override {}
 };
 
 }  // namespace GameCore::GameScene

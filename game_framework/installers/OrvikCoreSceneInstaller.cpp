@@ -1,6 +1,7 @@
 #include "game_framework/installers/OrvikCoreSceneInstaller.h"
 
 #include "engine/di/Container.h"
+#include "game_framework/cameras/VCamMainShakeController.h"
 #include "game_framework/complexity/GameComplexityTunerActivateController.h"
 #include "game_framework/complexity/GameComplexityTunerCalculateController.h"
 #include "game_framework/controllers/scene/RoutineRunner.h"
@@ -31,6 +32,8 @@ void OrvikCoreSceneInstaller::Inject(Eng::Di::Injector& in) {
 
 void OrvikCoreSceneInstaller::Fields(Eng::FieldVisitor& v) {
     v.Field("_mainCamera", _mainCamera);
+    v.Field("_virtualCameraBrain", _virtualCameraBrain);
+    v.Field("_virtualCameraBrainUpdateMethod", _virtualCameraBrainUpdateMethod);
     v.Field("_windowContainer", _windowContainer);
 }
 
@@ -39,18 +42,22 @@ void OrvikCoreSceneInstaller::Fields(Eng::FieldVisitor& v) {
 void OrvikCoreSceneInstaller::InstallBindings() {
     Eng::Di::Container& c = Container();
     const GameCoreSettings& settings = GameCoreSettings::def();
+    if (Eng::CameraBrain* brain = _virtualCameraBrain.Get()) brain->updateMethod = _virtualCameraBrainUpdateMethod;
     BindSceneObjects();
     BindCurrSceneName();
     BindSignalHub();
     ContainerExtensions::BindDefault<SceneLoader>(c);
     ContainerExtensions::BindDefault<RoutineRunner>(c);
+    BindVirtualCameras();
     if (settings.eventCatcher.enableCast) BindEventCatcherCast();
     if (settings.eventCatcher.enableSwipe) BindEventCatcherSwipe();
     if (settings.levels.enableLevelProgress.value()) BindLevelProgress();
     if (settings.controls.enableJoystick) BindJoystick();
     if (settings.controls.enableSlideControl) BindSlideControl();
+    if (IsSeasonsProgressEnable()) BindSeasons();
     if (settings.themes.useThemes) BindThemeController();
     BindOverlayScreen();
+    BindVirtualCameraShake();
     BindWindowFactory();
     if (IsGCTEnable()) BindGameComplexityTuner();
     c.BindInterfacesAndSelfTo<IsTutorialActiveRuntimeProperty>().AsSingle();
@@ -58,6 +65,7 @@ void OrvikCoreSceneInstaller::InstallBindings() {
 
 void OrvikCoreSceneInstaller::BindSceneObjects() {
     Container().Bind<Eng::Camera>().FromInstance(_mainCamera.Get());
+    Container().Bind<Eng::CameraBrain>().FromInstance(_virtualCameraBrain.Get());
     Container().Bind<WindowContainer>().FromInstance(_windowContainer.Get());
 }
 
@@ -81,6 +89,10 @@ void OrvikCoreSceneInstaller::BindWindowFactory() {
     Container()
         .BindFactory<UIWindow*(Eng::SceneObject*, Eng::Transform*), UIWindowFactory>()
         .FromFactory<BlueprintFactoryEx<UIWindow>>();
+}
+
+void OrvikCoreSceneInstaller::BindVirtualCameraShake() {
+    Container().BindInterfacesAndSelfTo<VCamMainShakeController>().AsSingle();
 }
 
 void OrvikCoreSceneInstaller::BindThemeController() { ContainerExtensions::BindDefault<LevelThemeController>(Container()); }

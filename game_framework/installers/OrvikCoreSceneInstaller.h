@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/camera/Camera.h"
+#include "engine/camera/CameraBrain.h"
 #include "engine/data/FieldVisitor.h"
 #include "engine/di/Context.h"
 #include "engine/scene/Ref.h"
@@ -28,18 +29,26 @@ protected:
     OrvikCoreSceneInstaller() = default;
     void Inject(Eng::Di::Injector& in) override;
 
-    // The scene's main camera and window container, as they are.
+    // The scene's main camera, camera brain and window container, as they are.
     void BindSceneObjects();
     void BindCurrSceneName();
     // The project hub under "Project", and its new sub hub "Scene" for every unnamed request.
     void BindSignalHub();
+    // The scene's virtual cameras by id, and their controller.
+    void BindVirtualCameras();
     void BindEventCatcherCast();
     void BindEventCatcherSwipe();
     virtual void BindLevelProgress();
     virtual void BindJoystick();
     virtual void BindSlideControl();
+    // By default when seasons are switched on in the settings.
+    virtual bool IsSeasonsProgressEnable() const;
+    virtual void BindSeasons();
+    // The builder of the season display; a game that shows no season display binds nothing.
+    virtual void BindSeasonStepProgressDisplayBuilder() = 0;
     virtual void BindThemeController();
     void BindOverlayScreen();
+    virtual void BindVirtualCameraShake();
     void BindWindowFactory();
     // The difficulty tuner: switched on in the settings and not switched off by the level that
     // is starting.
@@ -49,6 +58,8 @@ protected:
     virtual void BindFeverController();
 
     Eng::Ref<Eng::Camera> _mainCamera;
+    Eng::Ref<Eng::CameraBrain> _virtualCameraBrain;
+    Eng::BrainUpdateMethod _virtualCameraBrainUpdateMethod = Eng::BrainUpdateMethod::LateUpdate;
     Eng::Ref<WindowContainer> _windowContainer;
 
 private:

@@ -4,6 +4,7 @@
 #include "engine/data/TypeRegistry.h"
 #include "game_framework/levels/LevelMarkers.h"
 #include "game_framework/signals/OCSgnl.h"
+#include "game_framework/steps/StepModel.h"
 
 namespace OrvikCore::Game {
 
@@ -23,6 +24,11 @@ void Level::Fields(Eng::FieldVisitor& v) {
 ILevelStage* Level::currentStage() const {
     if (_stageIsObject && !_currentStageLife) return nullptr;
     return _currentStage;
+}
+
+const std::shared_ptr<StepModel>& Level::stepModel() {
+    if (!_stepModel) _stepModel = std::make_shared<StepModel>();
+    return _stepModel;
 }
 
 LevelVisualBounds* Level::visualBounds() {

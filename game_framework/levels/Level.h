@@ -6,12 +6,14 @@
 #include "game_framework/views/CoreView.h"
 #include "signals_toolkit/signals/Api/ISignalCallback.h"
 
+#include <memory>
 #include <string>
 
 namespace OrvikCore::Game {
 
 class LevelBossInfo;
 class LevelSeasonInfo;
+class StepModel;
 class LevelVisualBounds;
 
 // A stage of a level (a room of the idle-arcade module, a placed stage marker).
@@ -39,6 +41,8 @@ public:
 
     bool storyLevel() const { return _storyLevel; }
     const std::string& levelName() const { return _levelName; }
+    // The steps of the level's own stages, made on first read.
+    const std::shared_ptr<StepModel>& stepModel();
     // None until set, or once the stage object has gone.
     ILevelStage* currentStage() const;
 
@@ -70,6 +74,7 @@ private:
 
     bool _storyLevel = true;
     std::string _levelName;
+    std::shared_ptr<StepModel> _stepModel;
     ILevelStage* _currentStage = nullptr;
     Eng::Ref<Eng::Object> _currentStageLife;  // set when the stage is an engine object
     bool _stageIsObject = false;

@@ -10,6 +10,8 @@
 #include "engine/camera/Camera.h"
 #include "engine/camera/Screen.h"
 #include "engine/core/Debug.h"
+#include "engine/data/Assets.h"
+#include "engine/data/Instantiate.h"
 #include "engine/di/Context.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
@@ -23,6 +25,7 @@
 #include "game_framework/levels/Level.h"
 #include "game_framework/levels/LevelManager.h"
 #include "game_framework/settings/JoystickSettings.h"
+#include "game_framework/steps/StepProgressDisplayBuilder.h"
 #include "game_framework/ui/overlays/TransitionOverlayManager.h"
 #include "signals_toolkit/utils/TextureSpriteUtils.h"
 #include "tests/support/TestSupport.h"
@@ -265,6 +268,66 @@ TEST_F(GameWindowTest, AMouseDragShowsTheJoystickUnderThePressWithItsKnobPushedA
     const auto after = shoot("released.png");
     ASSERT_TRUE(after);
     EXPECT_EQ(Count(*after, knobMiddle, 0, white), 0) << "nothing of the joystick stays on screen";
+// The season display as the seasons presenter shows it (the game itself shows none): a model of
+// five steps at the third, over the gameplay scene.
+TEST_F(GameWindowTest, TheSeasonDisplayShowsPassedSelectedAndComingStepsWithTheSelectorOnTheCurrentOne) {
+    ASSERT_TRUE(FramesUntil(LevelReady));
+    ASSERT_TRUE(FramesUntil(OverlayGone));
+    Eng::SceneObject* canvas = Find("Canvas");
+    ASSERT_NE(canvas, nullptr);
+    Eng::SceneObject* instance =
+        Eng::Instantiate(Eng::Assets::LoadTemplate("ui/SeasonProgressDisplay"), canvas->transform());
+    ASSERT_NE(instance, nullptr);
+    auto* display = instance->GetComponent<OrvikCore::Game::SeasonsProgressDisplay>();
+    ASSERT_NE(display, nullptr);
+    display->Construct(std::make_shared<OrvikCore::Game::StepModel>(2, 5));
+    OrvikCore::Game::StepProgressDisplayBuilder<OrvikCore::Game::SeasonsProgressDisplay> builder;
+    builder.Build(*display);
+    for (int i = 0; i < 3; ++i) Frame();
+
+    Eng::Camera* camera = Eng::Camera::main();
+    const auto path = data.path() / "seasons.png";
+    ASSERT_TRUE(OrvikCore::Tools::TextureSpriteUtils::Save(*camera, nullptr, path.string()));
+    const auto shot = OrvikCore::Tools::TextureSpriteUtils::LoadTexturePNG(path.string());
+    ASSERT_TRUE(shot);
+
+    auto screenRect = [](Eng::Transform* t) {
+        std::array<Eng::Vector3, 4> corners;
+        static_cast<Eng::RectTransform*>(t)->GetWorldCorners(corners);
+        return Eng::Rect::MinMaxRect(corners[0].x, corners[0].y, corners[2].x, corners[2].y);
+    };
+    auto near = [](Eng::Color c) {
+        return [c](Eng::Color32 p) {
+            return std::abs(p.r - c.r * 255) < 12 && std::abs(p.g - c.g * 255) < 12 && std::abs(p.b - c.b * 255) < 12;
+        };
+    };
+    const Eng::Color passed{0.25f, 0.78f, 0.4f}, selected{1, 0.78f, 0.16f}, ahead{0.42f, 0.47f, 0.58f};
+    const Eng::Color expected[] = {passed, passed, selected, ahead, ahead};
+    ASSERT_EQ(display->stepViews.size(), 5u);
+    float lastX = -1;
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        const Eng::Rect mark = screenRect(display->stepViews[i]->transform());
+        EXPECT_GT(mark.width, 10.0f);
+        EXPECT_GT(mark.xMin(), lastX) << "the marks stand in a row";
+        lastX = mark.xMax();
+        // The middle of the dot is all the state's colour.
+        const Eng::Rect middle(mark.center().x - mark.width * 0.2f, mark.center().y - mark.height * 0.2f, mark.width * 0.4f,
+                               mark.height * 0.4f);
+        EXPECT_EQ(Count(*shot, middle, 0, near(expected[i])), Count(*shot, middle, 0, [](Eng::Color32) { return true; }));
+    }
+    // The selector's ring about the third mark: white pixels around it, none about the others.
+    auto white = [](Eng::Color32 p) { return p.r > 235 && p.g > 235 && p.b > 235; };
+    for (int i = 0; i < 5; ++i) {
+        const Eng::Rect mark = screenRect(display->stepViews[i]->transform());
+        const Eng::Rect around(mark.xMin() - mark.width * 0.25f, mark.yMin() - mark.height * 0.25f, mark.width * 1.5f,
+                               mark.height * 1.5f);
+        if (i == 2) {
+            EXPECT_GT(Count(*shot, around, 0, white), 100);
+        } else {
+            EXPECT_EQ(Count(*shot, around, 0, white), 0) << i;
+        }
+    }
 }
 
 TEST_F(GameWindowTest, ClosingTheWindowEndsTheRunWithEverySaveWritten) {

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/camera/CameraBrain.h"
 #include "engine/camera/Screen.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
@@ -21,6 +22,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "game_framework/cameras/VirtualCameraController.h"
 #include "game_framework/levels/Level.h"
 #include "game_framework/levels/LevelManager.h"
 #include "game_framework/ui/overlays/TransitionOverlayManager.h"
@@ -31,6 +33,7 @@
 #include "tests/support/FrameDriver.h"
 #include "tests/support/LiveHeap.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/VectorExpect.h"
 
 namespace {
 
@@ -186,6 +189,26 @@ TEST_F(GameStartupTest, TheProgramActsAsAMobileBuildAndWritesAnalyticsOnlyWhenAs
     EXPECT_FALSE(Eng::Application::isMobilePlatform());
 }
 
+// The real camera shows what the main virtual camera sees, from where the scene had it stand.
+TEST_F(GameStartupTest, TheGameplaySceneViewsThroughItsMainVirtualCamera) {
+    Eng::LogCapture quiet;
+    Boot();
+    ASSERT_TRUE(frames.Until(LevelReady));
+    frames(1);
+    Eng::Di::SceneContext* sceneContext = nullptr;
+    for (Eng::SceneObject* root : Eng::SceneManager::GetSceneByName("GameScene")->GetRootObjects())
+        if (!sceneContext) sceneContext = root->GetComponentInChildren<Eng::Di::SceneContext>(true);
+    ASSERT_NE(sceneContext, nullptr);
+    auto* cameras = sceneContext->GetContainer()->Resolve<OrvikCore::Game::VirtualCameraController>();
+    auto* brain = sceneContext->GetContainer()->Resolve<Eng::CameraBrain>();
+    ASSERT_NE(cameras->main(), nullptr);
+    EXPECT_TRUE(cameras->isMainActive());
+    EXPECT_EQ(brain->activeVirtualCamera(), cameras->main());
+    EXPECT_EQ(brain->updateMethod, Eng::BrainUpdateMethod::LateUpdate);
+    TestSupport::ExpectNear(brain->transform()->position(), {0, 12, -10});
+    TestSupport::ExpectNear(brain->transform()->eulerAngles(), {50, 0, 0}, 1e-3f);
+}
+
 // Binding order is creation order: the game's contexts hold the framework's bindings first, then
 // the game's own, each in the order its installer lists them.
 TEST_F(GameStartupTest, TheGameInstallersBindAfterTheFrameworkInTheirOrder) {
@@ -223,6 +246,7 @@ TEST_F(GameStartupTest, TheGameInstallersBindAfterTheFrameworkInTheirOrder) {
     // The scene installers' part; the level's own bindings follow it.
     const std::vector<std::string> installed = {
         "Camera as Camera instance lazy",
+        "CameraBrain as CameraBrain instance lazy",
         "WindowContainer as WindowContainer instance lazy",
         "basic_string<char> as basic_string<char> [CurrSceneName] instance lazy",
         "SignalHub as SignalHub [Project] instance lazy",
@@ -231,7 +255,10 @@ TEST_F(GameStartupTest, TheGameInstallersBindAfterTheFrameworkInTheirOrder) {
         "RoutineRunner as RoutineRunner, IDisposable single eager",
         "JoystickController as JoystickController, ISwitchableByState, ITickable single eager",
         "JoystickPresenter as JoystickPresenter single eager",
+        "VirtualCameraId as VirtualCameraId instance lazy",
+        "VirtualCameraController as VirtualCameraController, IInitializable single eager",
         "OverlayScreenController as OverlayScreenController single eager",
+        "VCamMainShakeController as VCamMainShakeController single lazy",
         "UIWindowFactory as UIWindowFactory single lazy",
         "IsTutorialActiveRuntimeProperty as IsTutorialActiveRuntimeProperty single lazy",
         "GameSceneStateHandler as SceneStateHandler single eager",

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/camera/VirtualCamera.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
@@ -13,6 +14,8 @@
 #include "engine/services/PlatformServices.h"
 #include "engine/tween/Tweens.h"
 #include "game_framework/controllers/scene/JoystickController.h"
+#include "game_framework/cameras/VirtualCameraController.h"
+#include "game_framework/cameras/VirtualCameraId.h"
 #include "game_framework/controllers/scene/RoutineRunner.h"
 #include "game_framework/controllers/scene/SlideControlController.h"
 #include "game_framework/facades/OCLevelFacade.h"
@@ -28,11 +31,20 @@
 #include "game_framework/saves/CoreSaveProperties.h"
 #include "game_framework/settings/GameCoreSettings.h"
 #include "game_framework/views/hud/LevelProgressDisplay.h"
+#include "game_framework/steps/SeasonsController.h"
+#include "game_framework/steps/StepProgressDisplayBuilder.h"
 #include "signals_toolkit/input/CastEventCatcher.h"
 #include "signals_toolkit/input/EventCatcher.h"
 #include "signals_toolkit/input/SwipeEventCatcher.h"
 #include "tests/support/BindingDump.h"
 #include "tests/support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
 
 using namespace OrvikCore::Game;
 using Eng::Di::Container;
@@ -54,7 +66,16 @@ public:
         if (more) more(Container());
     }
     void SetMainCamera(Eng::Camera* camera) { _mainCamera = camera; }
+    void SetBrain(Eng::CameraBrain* brain, Eng::BrainUpdateMethod method) {
+        _virtualCameraBrain = brain;
+        _virtualCameraBrainUpdateMethod = method;
+    }
+    void BindSeasonStepProgressDisplayBuilder() override {
+        Container().Bind<StepProgressDisplayBuilder<SeasonsProgressDisplay>>().AsSingle();
+    }
 };
+
+class TestLevelFacade : public OCLevelFacade {};
 
 class FrameworkInstallersTest : public ::testing::Test {
 protected:
@@ -91,9 +112,13 @@ protected:
         scene = engine.CreateScene("GameScene");
         engine.SetActiveScene(scene);
         camera = Eng::SceneObject::Create("Main Camera", *scene)->AddComponent<Eng::Camera>();
+        brain = camera->sceneObject()->AddComponent<Eng::CameraBrain>();
+        if (populate) populate(*scene);
         Eng::SceneObject* root = Eng::SceneObject::CreateDormant("SceneContext", nullptr, scene);
         sceneContext = root->AddComponent<Eng::Di::SceneContext>();
-        root->AddComponent<TestSceneInstaller>()->SetMainCamera(camera);
+        auto* installer = root->AddComponent<TestSceneInstaller>();
+        installer->SetMainCamera(camera);
+        installer->SetBrain(brain, brainUpdateMethod);
         root->Wake();
         sceneContext->Run();
         return *sceneContext->GetContainer();
@@ -111,6 +136,10 @@ protected:
     Eng::Engine engine;
     Eng::Scene* scene = nullptr;
     Eng::Camera* camera = nullptr;
+    Eng::CameraBrain* brain = nullptr;
+    Eng::BrainUpdateMethod brainUpdateMethod = Eng::BrainUpdateMethod::LateUpdate;
+    // Scene objects made before the scene's context runs.
+    std::function<void(Eng::Scene&)> populate;
     Eng::Di::SceneContext* sceneContext = nullptr;
 };
 
@@ -269,15 +298,18 @@ TEST_F(FrameworkInstallersTest, SceneContextBindings) {
         Container& sc = LoadScene();
         std::vector<std::string> expected = {
             "Camera as Camera instance lazy",
+            "CameraBrain as CameraBrain instance lazy",
             "WindowContainer as WindowContainer instance lazy",
             "basic_string<char> as basic_string<char> [CurrSceneName] instance lazy",
             "SignalHub as SignalHub [Project] instance lazy",
             "SignalHub as SignalHub instance lazy",
             "SceneLoader as SceneLoader single eager",
             "RoutineRunner as RoutineRunner, IDisposable single eager",
+            "VirtualCameraController as VirtualCameraController, IInitializable single eager",
         };
         expected.insert(expected.end(), c.catchers.begin(), c.catchers.end());
         expected.push_back("OverlayScreenController as OverlayScreenController single eager");
+        expected.push_back("VCamMainShakeController as VCamMainShakeController single lazy");
         expected.push_back("UIWindowFactory as UIWindowFactory single lazy");
         expected.push_back("IsTutorialActiveRuntimeProperty as IsTutorialActiveRuntimeProperty single lazy");
         expected.push_back("EventCatcher as EventCatcher instance lazy");
@@ -287,6 +319,58 @@ TEST_F(FrameworkInstallersTest, SceneContextBindings) {
             ASSERT_NE(sphere, nullptr);
             EXPECT_FLOAT_EQ(sphere->radius, 0.75f);
             EXPECT_EQ(sphere->mainCamera, camera);
+        }
+        UnloadScene();
+    }
+}
+
+// The live camera's object is the only active one, so the ids of inactive cameras count too.
+TEST_F(FrameworkInstallersTest, TheCamerasOfTheSceneReachTheirControllerAndTheBrainItsUpdateMethod) {
+    Eng::VirtualCamera* main = nullptr;
+    Eng::VirtualCamera* shot = nullptr;
+    populate = [&](Eng::Scene& s) {
+        auto make = [&](const char* id, Eng::Transform* parent) {
+            Eng::SceneObject* o = parent ? Eng::SceneObject::Create(id, parent) : Eng::SceneObject::Create(id, s);
+            o->AddComponent<VirtualCameraId>()->SetId(id);
+            return o->AddComponent<Eng::VirtualCamera>();
+        };
+        main = make("Main", nullptr);
+        Eng::SceneObject* shots = Eng::SceneObject::Create("Shots", s);
+        shot = make("Shot", shots->transform());
+        shot->sceneObject()->SetActive(false);
+    };
+    brainUpdateMethod = Eng::BrainUpdateMethod::FixedUpdate;
+    Container& sc = LoadScene();
+    EXPECT_EQ(brain->updateMethod, Eng::BrainUpdateMethod::FixedUpdate);
+    auto* cameras = sc.Resolve<VirtualCameraController>();
+    EXPECT_EQ(cameras->main(), main);
+    EXPECT_EQ(cameras->Get("Shot"), shot);
+    EXPECT_TRUE(cameras->isMainActive());
+    const std::vector<std::string> dump = DumpBindings(sc);
+    EXPECT_EQ(std::count(dump.begin(), dump.end(), "VirtualCameraId as VirtualCameraId instance lazy"), 2);
+}
+
+TEST_F(FrameworkInstallersTest, SeasonsAreBoundOnlyWhenSwitchedOn) {
+    for (bool seasons : {false, true}) {
+        SCOPED_TRACE(seasons);
+        GameCoreSettings::def().levels.enableSeasons.SetRuntimeValue(seasons);
+        LevelManager::instance();  // the seasons controller reads the level order
+        // The season display and the level are scene data.
+        TestSceneInstaller::more = [this](Container& sc) {
+            Eng::SceneObject* o = Eng::SceneObject::Create("Seasons", *scene);
+            sc.Bind<SeasonsProgressDisplay>().FromInstance(o->AddComponent<SeasonsProgressDisplay>());
+            sc.Bind<OCLevelFacade>().FromInstance(o->AddComponent<TestLevelFacade>());
+        };
+        Container& sc = LoadScene();
+        const std::vector<std::string> dump = DumpBindings(sc);
+        const auto at =
+            std::find(dump.begin(), dump.end(), "SeasonsController as SeasonsController, IInitializable single eager");
+        ASSERT_EQ(at != dump.end(), seasons);
+        if (seasons) {
+            EXPECT_EQ(*(at + 1), "SeasonsPresenter as SeasonsPresenter, IInitializable single eager");
+            EXPECT_EQ(*(at + 2),
+                      "StepProgressDisplayBuilder<OrvikCore::Game::SeasonsProgressDisplay> as "
+                      "StepProgressDisplayBuilder<OrvikCore::Game::SeasonsProgressDisplay> single lazy");
         }
         UnloadScene();
     }

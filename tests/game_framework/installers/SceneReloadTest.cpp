@@ -112,6 +112,7 @@ public:
         ContainerExtensions::BindDefault<Worker>(Container());
     }
     void SetMainCamera(Eng::Camera* camera) { _mainCamera = camera; }
+    void BindSeasonStepProgressDisplayBuilder() override {}
 };
 
 // A room: its own hub below the scene's, a worker, and the tunnel to the scene's handler.
