@@ -47,6 +47,7 @@ void OrvikCoreSceneInstaller::InstallBindings() {
     if (settings.eventCatcher.enableCast) BindEventCatcherCast();
     if (settings.eventCatcher.enableSwipe) BindEventCatcherSwipe();
     if (settings.themes.useThemes) BindThemeController();
+    if (settings.userSettings.AnyAvailable()) BindUserSettings();
     BindOverlayScreen();
     BindWindowFactory();
     if (IsGCTEnable()) BindGameComplexityTuner();

@@ -36,6 +36,8 @@ protected:
     void BindEventCatcherCast();
     void BindEventCatcherSwipe();
     virtual void BindThemeController();
+    // When the settings offer any of the music, sounds, haptic or game-info switches.
+    virtual void BindUserSettings();
     void BindOverlayScreen();
     void BindWindowFactory();
     // The difficulty tuner: switched on in the settings and not switched off by the level that

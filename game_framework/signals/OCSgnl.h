@@ -10,6 +10,7 @@
 #include "game_framework/signals/StateMachineSignals.h"
 #include "game_framework/signals/TheSignalLevel.h"
 #include "game_framework/signals/TheSignalSceneContext.h"
+#include "game_framework/signals/UserSettingsSignals.h"
 
 namespace OrvikCore::Game {
 
@@ -25,6 +26,7 @@ public:
     using LevelItemSignals = OrvikCore::Game::LevelItemSignals;
     using FinishTriggerSignals = OrvikCore::Game::FinishTriggerSignals;
     using ReviveSignals = OrvikCore::Game::ReviveSignals;
+    using UserSettingsSignals = OrvikCore::Game::UserSettingsSignals;
 };
 
 // Signals of the project hub.

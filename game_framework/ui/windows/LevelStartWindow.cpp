@@ -3,6 +3,7 @@
 #include "engine/data/TypeRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/UiTweens.h"
+#include "game_framework/ui/settings/UserSettingsView.h"
 
 #include <stdexcept>
 
@@ -15,6 +16,11 @@ void LevelStartWindow::Fields(Eng::FieldVisitor& v) {
     v.Field("destroyWhenHide", destroyWhenHide);
     v.Field("hideDuration", hideDuration);
     v.Field("hideEase", hideEase);
+}
+
+UserSettingsView* LevelStartWindow::userSettingsView() {
+    if (!_userSettingsViewCached) _userSettingsViewCached = GetComponentInChildren<UserSettingsView>(true);
+    return _userSettingsViewCached.Get();
 }
 
 void LevelStartWindow::Init() {
