@@ -6,6 +6,7 @@
 #include "game_framework/saves/MusicEnabledSaveProperty.h"
 #include "game_framework/saves/SoundsEnabledSaveProperty.h"
 #include "signals_toolkit/haptic/IHapticService.h"
+#include "signals_toolkit/signals/Api/ISignalCallback.h"
 
 namespace OrvikCore::Game {
 
@@ -13,6 +14,8 @@ namespace OrvikCore::Game {
 // the haptic service on or off with the saved "Haptic" value.
 class UserSettingsController : public ControllerInternal<> {
 public:
+    ~UserSettingsController() override;
+
     Eng::Di::Optional<IHapticService> hapticService;
     MusicEnabledSaveProperty* musicEnabledSaveProperty = nullptr;
     SoundsEnabledSaveProperty* soundsEnabledSaveProperty = nullptr;
@@ -22,6 +25,9 @@ public:
 
 protected:
     void Inject(Eng::Di::Injector& in) override;
+
+private:
+    OrvikSignals::CallbackHandle _onMusic, _onSounds, _onHaptic;
 };
 
 }  // namespace OrvikCore::Game
