@@ -9,6 +9,7 @@ ENG_REGISTER_TYPE(GameSceneObjectsInstaller);
 void GameSceneObjectsInstaller::Fields(Eng::FieldVisitor& v) {
     v.Field("_eventCatcher", _eventCatcher);
     v.Field("_levelStartWindow", _levelStartWindow);
+    v.Field("_buttonUiClickSfxPlayer", _buttonUiClickSfxPlayer);
 }
 
 void GameSceneObjectsInstaller::InstallBindings() {
@@ -18,6 +19,8 @@ void GameSceneObjectsInstaller::InstallBindings() {
         c.Bind<OrvikCore::Game::LevelStartWindow>().FromInstance(window);
         c.Bind<OrvikCore::Game::ILevelStartWindow>().FromInstance(static_cast<OrvikCore::Game::ILevelStartWindow*>(window));
     }
+    if (OrvikCore::Game::ButtonUiClickSfxPlayer* clicks = _buttonUiClickSfxPlayer.Get())
+        c.Bind<OrvikCore::Game::IButtonUiClickSfxPlayer>().FromInstance(static_cast<OrvikCore::Game::IButtonUiClickSfxPlayer*>(clicks));
 }
 
 }  // namespace GameCore::GameScene

@@ -64,6 +64,9 @@ protected:
         s.eventCatcher.enableCast = false;
         s.eventCatcher.enableSwipe = false;
         s.remoteConfigs.enable = false;
+        for (auto* offered : {&s.userSettings.availableMusic, &s.userSettings.availableSounds,
+                              &s.userSettings.availableHaptic, &s.userSettings.availableGameInfo})
+            offered->SetRuntimeValue(false);
 
         platform.saveStore = std::make_shared<Eng::SaveStore>(Eng::SaveStoreOptions{data.path()});
         platform.remoteConfig = std::make_shared<Eng::RemoteConfigStandIn>(
@@ -403,4 +406,38 @@ TEST_F(FrameworkInstallersTest, TheBaseInstallationLeavesTheFeverMeterToTheGame)
     Container& sc = LoadScene();
     EXPECT_EQ(sc.TryResolve<FeverController>(), nullptr);
     UnloadScene();
+}
+
+TEST_F(FrameworkInstallersTest, TheUserSettingsControllerComesWithAnyOfferedSwitch) {
+    struct Case {
+        const char* name;
+        BoolPlatformDecoupledConfig UserSettings::*offered;
+        bool bound;
+    };
+    const std::vector<Case> cases = {
+        {"none offered", nullptr, false},
+        {"music", &UserSettings::availableMusic, true},
+        {"sounds", &UserSettings::availableSounds, true},
+        {"haptic", &UserSettings::availableHaptic, true},
+        {"game info", &UserSettings::availableGameInfo, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UserSettings& s = GameCoreSettings::def().userSettings;
+        for (auto* offered : {&s.availableMusic, &s.availableSounds, &s.availableHaptic, &s.availableGameInfo})
+            offered->SetRuntimeValue(false);
+        if (c.offered) (s.*c.offered).SetRuntimeValue(true);
+        TestSceneInstaller::more = [this](Container& sc) {
+            auto* facade = Eng::SceneObject::Create("Level", *scene)->AddComponent<SceneLevelFacade>();
+            sc.Bind<OCLevelFacade>().FromInstance(static_cast<OCLevelFacade*>(facade));
+        };
+        Eng::LogCapture quiet;
+        Container& sc = LoadScene();
+        std::vector<std::string> found;
+        for (const std::string& line : DumpBindings(sc))
+            if (line.find("UserSettingsController") == 0) found.push_back(line);
+        EXPECT_EQ(found, c.bound ? std::vector<std::string>{"UserSettingsController as UserSettingsController single eager"}
+                                 : std::vector<std::string>{});
+        UnloadScene();
+    }
 }

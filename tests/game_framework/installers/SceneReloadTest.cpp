@@ -10,6 +10,7 @@
 #include "game_framework/controllers/SceneObjectContextSwitchableTunnel.h"
 #include "game_framework/controllers/scene/RoutineRunner.h"
 #include "game_framework/controllers/scene/SceneStateHandler.h"
+#include "game_framework/facades/OCLevelFacade.h"
 #include "game_framework/providers/EngineEventProvider.h"
 #include "game_framework/settings/GameCoreSettings.h"
 #include "game_framework/signals/OCSgnl.h"
@@ -99,10 +100,15 @@ private:
 };
 class RoomWorker : public Worker {};
 
+class ReloadLevelFacade : public OCLevelFacade {};
+
 class GameSceneInstaller : public OrvikCoreSceneInstaller {
 public:
     std::string currSceneName() const override { return "GameScene"; }
     void InstallBindings() override {
+        // What the level brings along: the scene's controllers that reach the level take it.
+        auto* facade = Eng::SceneObject::Create("Level", *sceneObject()->scene())->AddComponent<ReloadLevelFacade>();
+        Container().Bind<OCLevelFacade>().FromInstance(static_cast<OCLevelFacade*>(facade));
         OrvikCoreSceneInstaller::InstallBindings();
         ContainerExtensions::BindInterfacesAndBaseTo<SceneStateHandler, Handler>(Container()).AsSingle().NonLazy();
         ContainerExtensions::BindDefault<Machine>(Container());
@@ -160,6 +166,7 @@ TEST(SceneReload, AHundredGameplaySceneLoadsLeaveNothingBehind) {
         platform.BindTo(Eng::Di::StaticContext::Container());
         GameCoreSettings::def().eventCatcher.enableCast = false;
         GameCoreSettings::def().eventCatcher.enableSwipe = false;
+        GameCoreSettings::def().userSettings.availableHaptic.SetRuntimeValue(true);
 
         Eng::Engine engine;
         Eng::Debug::SetConsoleEnabled(false);  // no sink keeps the lines
