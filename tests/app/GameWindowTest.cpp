@@ -22,96 +22,16 @@
 #include "game_framework/levels/LevelManager.h"
 #include "game_framework/ui/overlays/TransitionOverlayManager.h"
 #include "signals_toolkit/utils/TextureSpriteUtils.h"
+#include "tests/app/GameWindowFixture.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
 
 using GameCore::GameScene::GameStartup;
 using OrvikCore::Game::LevelManager;
+using TestApp::Count;
 
-// The real game in a real window, frame by frame as the app runs it (at a fixed 1/60 s).
-class GameWindowTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        GameCore::GameScene::StartupOptions options;
-        options.dataFolder = data.path();
-        game = std::make_unique<GameStartup>(options);
-        // As the app opens its window: once the loading scene's canvases stand.
-        for (int i = 0; i < 10 && Eng::UISystem::Instance().canvases().empty(); ++i) game->engine().Step(0.0);
-        Desktop::FrontEnd::Options window;
-        window.window.referenceResolution = Desktop::FrontEnd::ReferenceResolution({1, 1});
-        window.window.vsync = false;
-        std::string why;
-        front = Desktop::FrontEnd::Open(window, why);
-        ASSERT_TRUE(front) << why;
-    }
-    void TearDown() override {
-        // The window before the game: the game's end resets the process, the GUI context too.
-        front.reset();
-        game.reset();
-    }
-
-    bool Frame() {
-        if (!front->PumpEvents()) return false;
-        front->BeginFrame();
-        game->engine().Step(1.0 / 60.0);
-        front->EndFrame();
-        return true;
-    }
-    bool FramesUntil(const std::function<bool()>& done, int limit = 900) {
-        for (int i = 0; i < limit && !done(); ++i)
-            if (!Frame()) return false;
-        return done();
-    }
-    static bool LevelReady() {
-        auto* level = LevelManager::initialized() ? LevelManager::instance().level() : nullptr;
-        return level && level->started;
-    }
-    static bool OverlayGone() {
-        auto* container = Eng::Di::ProjectContext::Instance().GetContainer();
-        auto* manager = container ? container->TryResolve<OrvikCore::Game::TransitionOverlayManager>() : nullptr;
-        auto* overlay = manager ? manager->overlay() : nullptr;
-        return overlay && !overlay->active && !overlay->sceneObject()->activeSelf();
-    }
-    static Eng::SceneObject* Find(std::string_view name) {
-        Eng::Engine& e = *Eng::Engine::Current();
-        std::function<Eng::SceneObject*(Eng::Transform*)> walk = [&](Eng::Transform* t) -> Eng::SceneObject* {
-            if (t->sceneObject()->name() == name) return t->sceneObject();
-            for (int i = 0; i < t->childCount(); ++i)
-                if (Eng::SceneObject* found = walk(t->GetChild(i))) return found;
-            return nullptr;
-        };
-        for (int s = 0; s < e.sceneCount(); ++s)
-            for (Eng::SceneObject* root : e.GetSceneAt(s)->GetRootObjects())
-                if (Eng::SceneObject* found = walk(root->transform())) return found;
-        return nullptr;
-    }
-    void Click(int x, int y) {
-        for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-            SDL_Event e{};
-            e.type = type;
-            e.button.windowID = SDL_GetWindowID(front->window().handle());
-            e.button.button = SDL_BUTTON_LEFT;
-            e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-            e.button.x = x, e.button.y = y;
-            ASSERT_EQ(SDL_PushEvent(&e), 1);
-            Frame();
-        }
-    }
-
-    TestSupport::TempDir data;
-    std::unique_ptr<GameStartup> game;
-    std::unique_ptr<Desktop::FrontEnd> front;
-};
-
-// Pixels inside a screen rectangle (shrunk by `inset`) that pass the test.
-int Count(const Eng::Texture2D& image, const Eng::Rect& r, float inset, const std::function<bool(Eng::Color32)>& test) {
-    int n = 0;
-    for (int y = static_cast<int>(r.yMin() + inset); y < static_cast<int>(r.yMax() - inset); ++y)
-        for (int x = static_cast<int>(r.xMin() + inset); x < static_cast<int>(r.xMax() - inset); ++x)
-            if (x >= 0 && y >= 0 && x < image.width() && y < image.height()) n += test(image.GetPixel32(x, y));
-    return n;
-}
+class GameWindowTest : public TestApp::GameWindowFixture {};
 
 TEST_F(GameWindowTest, TheWindowIsPortraitShowsTheFloorAndTheStartWindowAndAClickStartsPlay) {
     EXPECT_GT(Eng::Screen::height(), Eng::Screen::width()) << "the canvases' reference resolution is portrait";
