@@ -114,9 +114,9 @@ protected:
         sceneContainer->Bind<OCLevelFacade>().FromInstance(static_cast<OCLevelFacade*>(facade));
         controller = sceneContainer->Instantiate<UserSettingsController>();
     }
-    // The value the save file holds for `key`, read afresh from the disk.
+    // The value the save file holds for `key`, read afresh from the disk once the writes are done.
     bool Saved(const char* key) {
-        frames(1);
+        store->Flush();
         return Eng::SaveStore(Eng::SaveStoreOptions{data.path()}).Load(key, true);
     }
     UserSettingsDialog* OpenDialog() {
