@@ -20,7 +20,8 @@ void GameSceneObjectsInstaller::InstallBindings() {
         c.Bind<OrvikCore::Game::ILevelStartWindow>().FromInstance(static_cast<OrvikCore::Game::ILevelStartWindow*>(window));
     }
     if (OrvikCore::Game::ButtonUiClickSfxPlayer* clicks = _buttonUiClickSfxPlayer.Get())
-        c.Bind<OrvikCore::Game::IButtonUiClickSfxPlayer>().FromInstance(static_cast<OrvikCore::Game::IButtonUiClickSfxPlayer*>(clicks));
+        c.Bind<OrvikCore::Game::IButtonUiClickSfxPlayer>().FromInstance(
+            static_cast<OrvikCore::Game::IButtonUiClickSfxPlayer*>(clicks));
 }
 
 }  // namespace GameCore::GameScene

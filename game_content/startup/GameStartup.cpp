@@ -39,7 +39,8 @@ GameStartup::GameStartup(StartupOptions options) : _engine(std::make_unique<Eng:
     Eng::Di::ProjectContext::SetResourcePath(kProjectContextResource);
     // The project context's installer assets, run before its installer components.
     Eng::Di::ProjectContext::PreInstall.Add([] {
-        Eng::Di::ProjectContext::Instance().AddInstaller(std::make_shared<OrvikCore::Tools::Haptic::HapticServiceProjectInstaller>());
+        Eng::Di::ProjectContext::Instance().AddInstaller(
+            std::make_shared<OrvikCore::Tools::Haptic::HapticServiceProjectInstaller>());
     });
     OrvikCore::Game::PreProjectContext::OnBeforeFirstSceneLoad();
     const Eng::DravokitSettings kit = Eng::DravokitSettings::FromResources();

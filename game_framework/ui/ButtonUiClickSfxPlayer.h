@@ -1,11 +1,11 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 #include "game_framework/api/IButtonUiClickSfxPlayer.h"
-
-#include <memory>
 
 namespace OrvikCore::Game {
 

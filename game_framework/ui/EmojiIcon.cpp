@@ -1,11 +1,11 @@
 #include "game_framework/ui/EmojiIcon.h"
 
+#include <cmath>
+
 #include "engine/data/FieldVisitor.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/time/Time.h"
 #include "signals_toolkit/tools/ArrayExtensions.h"
-
-#include <cmath>
 
 namespace OrvikCore::Game {
 

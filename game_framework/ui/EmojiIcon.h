@@ -1,11 +1,11 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/scene/Ref.h"
 #include "engine/ui/Graphic.h"
 #include "game_framework/views/ui/CoreUIView.h"
-
-#include <string>
-#include <vector>
 
 namespace OrvikCore::Game {
 

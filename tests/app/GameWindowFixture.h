@@ -1,14 +1,14 @@
 #pragma once
 
-#include <SDL.h>
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+
+#include <SDL.h>
+#include <gtest/gtest.h>
 
 #include "desktop/FrontEnd.h"
 #include "engine/camera/Camera.h"
@@ -113,7 +113,8 @@ protected:
 };
 
 // Pixels inside a screen rectangle (shrunk by `inset`) that pass the test.
-inline int Count(const Eng::Texture2D& image, const Eng::Rect& r, float inset, const std::function<bool(Eng::Color32)>& test) {
+inline int Count(const Eng::Texture2D& image, const Eng::Rect& r, float inset,
+                 const std::function<bool(Eng::Color32)>& test) {
     int n = 0;
     for (int y = static_cast<int>(r.yMin() + inset); y < static_cast<int>(r.yMax() - inset); ++y)
         for (int x = static_cast<int>(r.xMin() + inset); x < static_cast<int>(r.xMax() - inset); ++x)

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/core/Engine.h"
-#include "engine/scene/Scene.h"
-#include "engine/scene/SceneObject.h"
-
 #include <functional>
 #include <string_view>
 #include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
 
 namespace TestSupport {
 

@@ -1,12 +1,12 @@
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
-
-#include <functional>
-#include <vector>
 
 namespace OrvikCore::Game {
 

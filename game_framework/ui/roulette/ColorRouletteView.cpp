@@ -1,5 +1,7 @@
 #include "game_framework/ui/roulette/ColorRouletteView.h"
 
+#include <algorithm>
+
 #include "engine/data/Assets.h"
 #include "engine/data/FieldVisitor.h"
 #include "engine/data/Instantiate.h"
@@ -8,8 +10,6 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "game_framework/settings/ColorRouletteSettings.h"
-
-#include <algorithm>
 
 namespace OrvikCore::Game {
 
@@ -52,7 +52,8 @@ void ColorRouletteView::CreateRoulette(const ColorRouletteSettings& settings) {
 
 void ColorRouletteView::SetSelectedSectorIndex(int index, bool animate) {
     if (sectors.empty() || !_selector) return;
-    ColorRouletteSector* sector = sectors[static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(sectors.size()) - 1))].Get();
+    ColorRouletteSector* sector =
+        sectors[static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(sectors.size()) - 1))].Get();
     if (!sector) return;
     const Eng::Vector3 angles = sector->transform()->localEulerAngles();
     Eng::Transform* selector = _selector.Get();

@@ -1,12 +1,12 @@
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "engine/scene/Ref.h"
 #include "game_framework/ui/roulette/ColorRouletteSector.h"
 #include "game_framework/views/ui/CoreUIView.h"
 #include "signals_toolkit/signals/ASignal.h"
-
-#include <functional>
-#include <vector>
 
 namespace OrvikCore::Game {
 

@@ -1,12 +1,12 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "game_framework/signals/TheSignalSwitchButton.h"
-
-#include <string>
 
 namespace OrvikCore::Game {
 

@@ -31,9 +31,10 @@ void UserSettingsMute::Construct() {
     Apply(saved->value());
     const Eng::Ref<UserSettingsMute> self(this);
     // A component that never woke gets no destruction hook: the subscription also ends itself.
-    _onChange = saved->onChange.On([self](bool enabled) {
-                                  if (self) self->Apply(enabled);
-                              })
+    _onChange = saved->onChange
+                    .On([self](bool enabled) {
+                        if (self) self->Apply(enabled);
+                    })
                     ->OffWhen([self] { return !self; }, false);
 }
 

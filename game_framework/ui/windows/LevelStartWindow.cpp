@@ -1,11 +1,11 @@
 #include "game_framework/ui/windows/LevelStartWindow.h"
 
+#include <stdexcept>
+
 #include "engine/data/TypeRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/UiTweens.h"
 #include "game_framework/ui/settings/UserSettingsView.h"
-
-#include <stdexcept>
 
 namespace OrvikCore::Game {
 

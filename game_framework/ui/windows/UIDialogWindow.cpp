@@ -1,8 +1,8 @@
 #include "game_framework/ui/windows/UIDialogWindow.h"
 
 #include "engine/scene/SceneObject.h"
-#include "engine/tween/Tweens.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
 #include "engine/tween/UiTweens.h"
 
 namespace OrvikCore::Game {

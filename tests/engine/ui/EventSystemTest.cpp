@@ -1,21 +1,22 @@
-#include <gtest/gtest.h>
+#include "engine/ui/EventSystem.h"
 
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "engine/camera/Screen.h"
 #include "engine/core/Engine.h"
+#include "engine/data/Assets.h"
 #include "engine/input/Input.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
-#include "engine/data/Assets.h"
-#include "engine/render/Texture2D.h"
-#include "tests/support/TestSupport.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/engine/ui/UiTestSupport.h"
+#include "tests/support/TestSupport.h"
 
 namespace Eng {
 namespace {

@@ -126,14 +126,14 @@ TEST_F(GameStartupTest, BootsIntoTheLevelPlaysOnTheFirstTouchAndRestartsBehindTh
     EXPECT_TRUE(Overlay()->active);
     ASSERT_TRUE(frames.Until([&] { return !oldLevel && LevelReady(); }));
     EXPECT_EQ(Road(log, restarted), (std::vector<std::string>{
-                                         "Levels loop: 1",
-                                         "[LevelLoader] Same level. Start instantiating...",
-                                         "[LevelLoader] Instantiating complete.",
-                                         "GameplayMenuWindow Start",
-                                         "GameSceneStateMachine Initialize",
-                                         "[State Machine] Set state: <b>Start</b>",
-                                         "[Level] Starting level: <b>1</b>",
-                                     }));
+                                        "Levels loop: 1",
+                                        "[LevelLoader] Same level. Start instantiating...",
+                                        "[LevelLoader] Instantiating complete.",
+                                        "GameplayMenuWindow Start",
+                                        "GameSceneStateMachine Initialize",
+                                        "[State Machine] Set state: <b>Start</b>",
+                                        "[Level] Starting level: <b>1</b>",
+                                    }));
     ASSERT_TRUE(frames.Until(OverlayGone));
     const std::size_t replayed = log.AllMessages().size();
     Tap();

@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/camera/Screen.h"
@@ -100,7 +100,8 @@ TEST_F(GameSettingsTest, SwitchesFlippedInTheDialogAreSavedTakeEffectAndHoldInTh
         << "a tap on the gear does not start play";
     const std::size_t clicksBefore = Source("UiSounds")->played().size();
     EXPECT_EQ(clicksBefore, 1u) << "the gear's click";
-    for (OrvikCore::Game::SwitchButton* s : {dialog->switchButtonMusic(), dialog->switchButtonSounds(), dialog->switchButtonHaptic()}) {
+    for (OrvikCore::Game::SwitchButton* s :
+         {dialog->switchButtonMusic(), dialog->switchButtonSounds(), dialog->switchButtonHaptic()}) {
         EXPECT_TRUE(s->on);
         TapOn(s);
         EXPECT_FALSE(s->on);
@@ -132,7 +133,8 @@ TEST_F(GameSettingsTest, SwitchesFlippedInTheDialogAreSavedTakeEffectAndHoldInTh
     EXPECT_FALSE(Haptics()->enabled());
     dialog = OpenSettings();
     ASSERT_NE(dialog, nullptr);
-    for (OrvikCore::Game::SwitchButton* s : {dialog->switchButtonMusic(), dialog->switchButtonSounds(), dialog->switchButtonHaptic()}) {
+    for (OrvikCore::Game::SwitchButton* s :
+         {dialog->switchButtonMusic(), dialog->switchButtonSounds(), dialog->switchButtonHaptic()}) {
         EXPECT_FALSE(s->on);
         EXPECT_EQ(s->image->sprite, "ui/sprites/SwitchOff");
     }

@@ -1,12 +1,10 @@
-#include "game_framework/ui/roulette/ColorRouletteView.h"
-
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <fstream>
 #include <set>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/data/Assets.h"
 #include "engine/data/Instantiate.h"
@@ -15,6 +13,7 @@
 #include "engine/time/Time.h"
 #include "game_framework/settings/ColorRouletteSettings.h"
 #include "game_framework/ui/EmojiIcon.h"
+#include "game_framework/ui/roulette/ColorRouletteView.h"
 #include "tests/game_framework/ui/DialogTestSupport.h"
 
 namespace {
@@ -60,7 +59,8 @@ protected:
                          {"name": "Selector", "components": [{"type": "RectTransform"}]}]}]})");
         settings.sectorBlueprint = Eng::AssetRef("ui/Sector");
         settings.colors = {{1, 0, 0, 1}, {1, 0.5f, 0, 1}, {1, 1, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}, {0.5f, 0, 1, 1}};
-        roulette = Eng::Instantiate(Eng::Assets::LoadTemplate("ui/Roulette"), canvas->transform())->GetComponent<ColorRouletteView>();
+        roulette = Eng::Instantiate(Eng::Assets::LoadTemplate("ui/Roulette"), canvas->transform())
+                       ->GetComponent<ColorRouletteView>();
         roulette->CreateRoulette(settings);
         frames(1);
     }

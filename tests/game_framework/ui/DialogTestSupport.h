@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -10,9 +13,6 @@
 #include "game_framework/ui/windows/UIDialogWindow.h"
 #include "tests/engine/ui/UiTestSupport.h"
 #include "tests/game_framework/ui/UITestSupport.h"
-
-#include <string>
-#include <vector>
 
 namespace UITest {
 
@@ -55,8 +55,10 @@ protected:
         auto dialog = [](const char* name, const char* flags) {
             return std::string(R"({"objects": [{"name": ")") + name + R"(", "components": [
                 {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}},
-                {"type": "TestDialog", "fields": {)" + flags + R"(, "_overlay": {"ref": ")" + name + R"(/Overlay"},
-                 "_dialog": {"ref": ")" + name + R"(/Panel"}, "_btnClose": {"ref": ")" + name + R"(/Panel/Close"}}}],
+                {"type": "TestDialog", "fields": {)" +
+                   flags + R"(, "_overlay": {"ref": ")" + name + R"(/Overlay"},
+                 "_dialog": {"ref": ")" +
+                   name + R"(/Panel"}, "_btnClose": {"ref": ")" + name + R"(/Panel/Close"}}}],
               "children": [
                 {"name": "Overlay", "components": [
                   {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}},

@@ -1,9 +1,9 @@
 #include "game_framework/ui/windows/GameInfoWindow.h"
 
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/data/Assets.h"
 #include "engine/data/Instantiate.h"
@@ -106,11 +106,13 @@ TEST_F(GameInfoWindowTest, ShowsTheVersionAndOnlyTheButtonsWhoseCommandsCanRun) 
                           Case{"both, data settings unavailable", true, true, false, true, false}}) {
         SCOPED_TRACE(c.name);
         Eng::Di::Container scope(&container);
-        if (c.privacyBound) scope.Bind<IPrivacyPolicyCommand>().FromInstance(static_cast<IPrivacyPolicyCommand*>(&commands));
+        if (c.privacyBound)
+            scope.Bind<IPrivacyPolicyCommand>().FromInstance(static_cast<IPrivacyPolicyCommand*>(&commands));
         if (c.dataBound) scope.Bind<IDataSettingsCommand>().FromInstance(static_cast<IDataSettingsCommand*>(&commands));
         commands.available = c.dataAvailable;
         commands.opened.clear();
-        auto* window = Eng::Instantiate(Eng::Assets::LoadTemplate("ui/GameInfo"), canvas->transform())->GetComponent<GameInfoWindow>();
+        auto* window =
+            Eng::Instantiate(Eng::Assets::LoadTemplate("ui/GameInfo"), canvas->transform())->GetComponent<GameInfoWindow>();
         scope.Inject(*window);
         EXPECT_EQ(Child(window, 1)->GetComponent<Eng::Text>()->text, "1.4.2");
         EXPECT_EQ(Child(window, 2)->activeSelf(), c.privacyShown);

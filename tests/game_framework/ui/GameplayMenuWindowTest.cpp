@@ -1,9 +1,9 @@
 #include "game_framework/ui/windows/GameplayMenuWindow.h"
 
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/Debug.h"
 #include "engine/data/Assets.h"
@@ -36,7 +36,8 @@ protected:
         level = Eng::SceneObject::Create("Level")->AddComponent<Level>();
         container.Inject(*level);
         container.Bind<Level>().FromInstance(level);
-        menu = Eng::Instantiate(Eng::Assets::LoadTemplate("ui/Menu"), canvas->transform())->GetComponent<GameplayMenuWindow>();
+        menu =
+            Eng::Instantiate(Eng::Assets::LoadTemplate("ui/Menu"), canvas->transform())->GetComponent<GameplayMenuWindow>();
         container.Inject(*menu);
         hub.Get<OCSgnl::LevelSignals::Restart>()->On([this](Level*) { journal.push_back("restart"); });
     }
@@ -60,8 +61,9 @@ TEST_F(GameplayMenuWindowTest, FadesInWithPlayOutWithEndAndIgnoresTheOtherStates
         bool active;
         float alpha;
     };
-    for (const Step& s : {Step{"Start", 0.6, false, 0.0f}, Step{"Play", 0.25, true, 0.75f}, Step{"MiniGame", 0.35, true, 1.0f},
-                          Step{"End", 0.25, true, 0.25f}, Step{"Start", 0.35, false, 0.0f}}) {
+    for (const Step& s :
+         {Step{"Start", 0.6, false, 0.0f}, Step{"Play", 0.25, true, 0.75f}, Step{"MiniGame", 0.35, true, 1.0f},
+          Step{"End", 0.25, true, 0.25f}, Step{"Start", 0.35, false, 0.0f}}) {
         Switch(s.state);
         frames.Seconds(s.after);
         EXPECT_EQ(menu->sceneObject()->activeSelf(), s.active) << s.state;

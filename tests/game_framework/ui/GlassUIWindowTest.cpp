@@ -1,9 +1,9 @@
 #include "game_framework/ui/windows/GlassUIWindow.h"
 
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/data/Assets.h"
 #include "engine/data/TypeRegistry.h"

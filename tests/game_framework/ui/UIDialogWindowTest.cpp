@@ -1,10 +1,10 @@
 #include "game_framework/ui/windows/UIDialogWindow.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/data/TypeRegistry.h"
 #include "engine/scene/Scene.h"
@@ -36,8 +36,8 @@ TEST_F(UIDialogWindowTest, ThePanelPopsUpWhileTheBackdropFadesInThenShrinksAndFa
     EXPECT_FALSE(dialog->sceneObject()->activeSelf()) << "active from the sequence's first step";
     double t = 0.0;
     // OutQuad fade to the authored 0.6 over 0.4 s, OutBack pop to 1 over 0.5 s (past 1 midway).
-    for (const Sample& s : {Sample{0.1, 0.2625f, 0.7058f, 1.0f}, Sample{0.25, 0.5156f, 1.0877f, 1.0f},
-                            Sample{0.4, 0.6f, 1.0465f, 1.0f}}) {
+    for (const Sample& s :
+         {Sample{0.1, 0.2625f, 0.7058f, 1.0f}, Sample{0.25, 0.5156f, 1.0877f, 1.0f}, Sample{0.4, 0.6f, 1.0465f, 1.0f}}) {
         frames.Seconds(s.at - t);
         t = s.at;
         EXPECT_TRUE(dialog->sceneObject()->activeSelf());
@@ -55,8 +55,8 @@ TEST_F(UIDialogWindowTest, ThePanelPopsUpWhileTheBackdropFadesInThenShrinksAndFa
     dialog->Hide();
     t = 0.0;
     // OutQuad backdrop fade over 0.2 s, InBack shrink over 0.35 s (it swells first), InQuad fade over 0.25 s.
-    for (const Sample& s : {Sample{0.1, 0.15f, 1.0759f, 0.84f}, Sample{0.2, 0.0f, 1.0515f, 0.36f},
-                            Sample{0.3, 0.0f, 0.5489f, 0.0f}}) {
+    for (const Sample& s :
+         {Sample{0.1, 0.15f, 1.0759f, 0.84f}, Sample{0.2, 0.0f, 1.0515f, 0.36f}, Sample{0.3, 0.0f, 0.5489f, 0.0f}}) {
         frames.Seconds(s.at - t);
         t = s.at;
         EXPECT_NEAR(overlay->color.a, s.overlayAlpha, 1e-3) << s.at;
@@ -139,7 +139,8 @@ TEST_F(UIDialogWindowTest, APausingDialogReleasesThePauseOnEveryPathThatEndsIt) 
     const std::vector<Case> cases = {
         {"hidden", [](TestDialog* d, Eng::Scene*) { d->Hide(); }},
         {"destroyed", [](TestDialog* d, Eng::Scene*) { Eng::Object::Destroy(d->sceneObject()); }},
-        {"its scene unloaded", [this](TestDialog*, Eng::Scene* s) {
+        {"its scene unloaded",
+         [this](TestDialog*, Eng::Scene* s) {
              engine.SetActiveScene(engine.GetSceneAt(0));
              engine.UnloadScene(s);
          }},
@@ -150,7 +151,8 @@ TEST_F(UIDialogWindowTest, APausingDialogReleasesThePauseOnEveryPathThatEndsIt) 
         engine.SetActiveScene(scene);
         Eng::Transform* parent = UITest::CreateCanvas("Canvas")->transform();
         TestDialog* dialog = nullptr;
-        factory->Create<TestDialog>("RealTimeDialog", parent, [&](TestDialog* d) { (dialog = d)->Show(); }, true);
+        factory->Create<TestDialog>(
+            "RealTimeDialog", parent, [&](TestDialog* d) { (dialog = d)->Show(); }, true);
         ASSERT_TRUE(frames.Until([&] { return dialog != nullptr; }));
         EXPECT_TRUE(pause.paused());
         frames.Seconds(0.6);

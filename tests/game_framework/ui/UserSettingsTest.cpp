@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/data/Assets.h"
 #include "engine/data/Instantiate.h"
@@ -28,10 +28,12 @@ class SettingsLevelFacade : public OCLevelFacade {};
 // One switch of a settings template, at (x, y) in its panel.
 std::string Switch(const std::string& path, const char* name, int x, int y) {
     return R"({"name": ")" + std::string(name) + R"(", "components": [
-        {"type": "RectTransform", "fields": {"anchoredPosition": [)" + std::to_string(x) + ", " + std::to_string(y) +
+        {"type": "RectTransform", "fields": {"anchoredPosition": [)" +
+           std::to_string(x) + ", " + std::to_string(y) +
            R"(], "sizeDelta": [160, 80]}},
         {"type": "Image"}, {"type": "Button"},
-        {"type": "SwitchButton", "fields": {"image": {"ref": ")" + path + "/" + name + R"("},
+        {"type": "SwitchButton", "fields": {"image": {"ref": ")" +
+           path + "/" + name + R"("},
           "spriteStateOn": "ui/SwitchOn", "spriteStateOff": "ui/SwitchOff"}}]})";
 }
 
@@ -67,9 +69,9 @@ protected:
                 {"type": "RectTransform", "fields": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
                   "sizeDelta": [0, 300]}},
                 {"type": "VerticalLayoutGroup"}],
-              "children": [)" + Switch("SettingsView/Content", "Music", 0, 0) + "," +
-                                         Switch("SettingsView/Content", "Sounds", 0, 0) + "," +
-                                         Switch("SettingsView/Content", "Haptic", 0, 0) + "]}]}]}");
+              "children": [)" + Switch("SettingsView/Content", "Music", 0, 0) +
+                                     "," + Switch("SettingsView/Content", "Sounds", 0, 0) + "," +
+                                     Switch("SettingsView/Content", "Haptic", 0, 0) + "]}]}]}");
         NewScene();
     }
 
@@ -77,7 +79,8 @@ protected:
         Eng::Assets::Unload("ui/UserSettings");
         Write("ui/UserSettings", R"({"objects": [{"name": "UserSettings", "components": [
             {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}},
-            {"type": "UserSettingsDialog", "fields": {"_hideOnCloseClick": )" + std::string(hideOnClose ? "true" : "false") + R"(, "_ignoreTimeScale": true,
+            {"type": "UserSettingsDialog", "fields": {"_hideOnCloseClick": )" +
+                                     std::string(hideOnClose ? "true" : "false") + R"(, "_ignoreTimeScale": true,
               "_overlay": {"ref": "UserSettings/Overlay"}, "_dialog": {"ref": "UserSettings/Panel"},
               "_btnClose": {"ref": "UserSettings/Panel/Close"}, "_txtAppVersion": {"ref": "UserSettings/Panel/Version"},
               "_btnPrivacyPolicy": {"ref": "UserSettings/Panel/Privacy"},
@@ -90,9 +93,9 @@ protected:
                 {"type": "Image", "fields": {"color": [0, 0, 0, 0.6]}}]},
               {"name": "Panel", "components": [{"type": "RectTransform", "fields": {"sizeDelta": [700, 900]}},
                                                {"type": "CanvasGroup"}],
-               "children": [)" + Switch("UserSettings/Panel", "Music", 0, 200) + "," +
-                                         Switch("UserSettings/Panel", "Sounds", 0, 0) + "," +
-                                         Switch("UserSettings/Panel", "Haptic", 0, -200) + R"(,
+               "children": [)" + Switch("UserSettings/Panel", "Music", 0, 200) +
+                                     "," + Switch("UserSettings/Panel", "Sounds", 0, 0) + "," +
+                                     Switch("UserSettings/Panel", "Haptic", 0, -200) + R"(,
                  {"name": "Close", "components": [
                    {"type": "RectTransform", "fields": {"anchoredPosition": [300, 400], "sizeDelta": [80, 80]}},
                    {"type": "Image"}, {"type": "Button"}]},
@@ -121,7 +124,8 @@ protected:
     }
     UserSettingsDialog* OpenDialog() {
         UserSettingsDialog* made = nullptr;
-        factory->Create<UserSettingsDialog>("UserSettings", canvas->transform(), [&](UserSettingsDialog* d) { (made = d)->Show(); }, false);
+        factory->Create<UserSettingsDialog>(
+            "UserSettings", canvas->transform(), [&](UserSettingsDialog* d) { (made = d)->Show(); }, false);
         frames.Until([&] { return made != nullptr; });
         frames.Seconds(0.6);
         return made;

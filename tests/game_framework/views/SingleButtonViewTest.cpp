@@ -1,8 +1,8 @@
 #include "game_framework/views/ui/SingleButtonView.h"
 
-#include <gtest/gtest.h>
-
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
 #include "engine/di/Container.h"
@@ -23,7 +23,8 @@ protected:
     SingleButtonView* Make(bool activeAtStart) {
         Write("ui/Button", std::string(R"({"objects": [{"name": "Button", "transform": {"scale": [0.8, 0.8, 0.8]},
             "components": [{"type": "Button"}, {"type": "SingleButtonView", "fields": {"_btn": {"ref": "Button"},
-            "_activeAtStart": )") + (activeAtStart ? "true" : "false") + "}}]}]}");
+            "_activeAtStart": )") +
+                               (activeAtStart ? "true" : "false") + "}}]}]}");
         Eng::Assets::Unload("ui/Button");
         auto* view = Eng::Instantiate(Eng::Assets::LoadTemplate("ui/Button"))->GetComponent<SingleButtonView>();
         container.Inject(*view);
