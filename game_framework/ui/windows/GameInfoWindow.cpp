@@ -43,13 +43,7 @@ void GameInfoWindow::Init() {
 }
 
 Eng::Sequence GameInfoWindow::Fade(float delay, float alpha) {
-    const Eng::Ref<GameInfoWindow> self(this);
-    Eng::Sequence seq = Eng::Tweens::NewSequence();
-    seq.SetId(this).SetLink(sceneObject());
-    seq.AppendInterval(delay);
-    seq.AppendCallback([self] {
-        if (self) self->sceneObject()->SetActive(true);
-    });
+    Eng::Sequence seq = AppearingSequence(delay, true);
     seq.Append(Eng::Tweens::Fade(canvasGroup(), alpha, kFadeDuration));
     return seq;
 }

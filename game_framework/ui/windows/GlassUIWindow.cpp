@@ -23,12 +23,7 @@ void GlassUIWindow::Show(float delay) {
     shown = true;
     DispatchSignal(showStartSignal());
     const Eng::Ref<GlassUIWindow> self(this);
-    Eng::Sequence seq = Eng::Tweens::NewSequence();
-    seq.SetId(this).SetLink(sceneObject());
-    seq.AppendInterval(delay);
-    seq.AppendCallback([self] {
-        if (self) self->sceneObject()->SetActive(true);
-    });
+    Eng::Sequence seq = AppearingSequence(delay, true);
     seq.Append(Eng::Tweens::Fade(_group.Get(), 1.0f, kFadeDuration));
     seq.AppendCallback([self] {
         if (self) self->PlayShowSFX();
@@ -47,13 +42,8 @@ void GlassUIWindow::Hide(float delay) {
     shown = false;
     DispatchSignal(hideStartSignal());
     const Eng::Ref<GlassUIWindow> self(this);
-    Eng::Sequence seq = Eng::Tweens::NewSequence();
-    seq.SetId(this).SetLink(sceneObject());
-    seq.AppendInterval(delay);
-    // It stays visible while it fades out.
-    seq.AppendCallback([self] {
-        if (self) self->sceneObject()->SetActive(true);
-    });
+    // It stays on screen while it fades out.
+    Eng::Sequence seq = AppearingSequence(delay, true);
     if (_consistentScaleAppearanceAnimation && _doReverseAtHide) _consistentScaleAppearanceAnimation->Do(seq, true);
     seq.Append(Eng::Tweens::Fade(_group.Get(), 0.0f, kFadeDuration));
     seq.OnComplete([self] {

@@ -46,12 +46,8 @@ void UIDialogWindow::Init() {
 void UIDialogWindow::Show(float delay) {
     DispatchSignal(showStartSignal());
     const Eng::Ref<UIDialogWindow> self(this);
-    Eng::Sequence seq = Eng::Tweens::NewSequence();
-    seq.SetUpdate(_ignoreTimeScale).SetLink(sceneObject());
-    seq.AppendInterval(delay);
-    seq.AppendCallback([self] {
-        if (self) self->sceneObject()->SetActive(true);
-    });
+    // Dialogs are not identified: a second Show runs a second animation.
+    Eng::Sequence seq = AppearingSequence(delay, false, _ignoreTimeScale);
     seq.Append(Eng::Tweens::Fade(_overlay.Get(), _overlayAlpha, kOverlayShowDuration));
     seq.Join(Eng::Tweens::Scale(panel(), 1.0f, kPanelShowDuration).SetEase(Eng::Ease::OutBack));
     ShowContent(seq);
