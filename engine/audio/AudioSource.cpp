@@ -43,6 +43,10 @@ bool AudioSource::isPlaying() const {
     return !out || out->IsPlaying(*this);
 }
 
+void AudioSource::OnEnable() {
+    if (playOnAwake) Play();
+}
+
 // A source that goes away falls silent.
 void AudioSource::OnDisable() {
     _playing = false;
@@ -56,6 +60,7 @@ void AudioSource::Fields(FieldVisitor& v) {
     v.Field("pitch", pitch);
     v.Field("loop", loop);
     v.Field("mute", mute);
+    v.Field("playOnAwake", playOnAwake);
 }
 
 }  // namespace Eng

@@ -38,6 +38,8 @@ public:
     float pitch = 1.0f;
     bool loop = false;
     bool mute = false;
+    // Plays `clip` whenever the source comes on (enabled on an active object).
+    bool playOnAwake = false;
 
     // Plays `clip` from its start.
     void Play();
@@ -55,6 +57,7 @@ public:
     void Fields(FieldVisitor& v) override;
 
 protected:
+    void OnEnable() override;
     void OnDisable() override;
 
 private:

@@ -15,6 +15,7 @@
 #include "engine/data/Document.h"
 #include "engine/data/JsonFieldReader.h"
 #include "engine/json/ParseJson.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/SceneObject.h"
 
 namespace Eng {
@@ -253,6 +254,33 @@ bool Assets::LoadScene(std::string_view key, Scene& scene) {
     if (loader.LoadScene(std::string(key), scene, error, missing)) return true;
     Debug::LogError(missing ? "Cannot load '" + std::string(key) + ".json': no such file" : error);
     return false;
+}
+
+std::shared_ptr<Texture2D> Assets::LoadTexture(std::string_view key) {
+    AssetStore& store = Store();
+    const std::string name(key);
+    if (auto it = store.cache.find(name); it != store.cache.end()) {
+        if (it->second.type != TypeKey::Of<Texture2D>()) {
+            Debug::LogError("asset '" + name + "' is already loaded as another kind, not as a texture");
+            return nullptr;
+        }
+        return std::static_pointer_cast<Texture2D>(it->second.asset);
+    }
+    if (!IsInsideRoot(name)) {
+        Debug::LogError(OutsideRoot(name));
+        return nullptr;
+    }
+    const std::filesystem::path path = Root() / (name + ".png");
+    const std::optional<std::string> bytes = ReadFile(path);
+    if (!bytes) return nullptr;
+    auto texture = std::make_shared<Texture2D>(1, 1);
+    if (!texture->LoadImage({reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()})) {
+        Debug::LogError("Cannot load '" + name + ".png': not a readable PNG image");
+        return nullptr;
+    }
+    texture->name = name;
+    store.cache.emplace(name, CachedAsset{TypeKey::Of<Texture2D>(), texture});
+    return texture;
 }
 
 std::vector<std::string> Assets::KeysIn(std::string_view folder) {

@@ -13,6 +13,7 @@ namespace Eng {
 
 class Scene;
 class SceneObject;
+class Texture2D;
 
 namespace detail {
 template <class T, class O>
@@ -53,6 +54,10 @@ public:
     // Builds the document `key` into `scene` and wakes its roots once all of it stands.
     // A missing or malformed document logs an error, leaves the scene as it was and gives false.
     static bool LoadScene(std::string_view key, Scene& scene);
+
+    // The picture `key` (the PNG file <root>/<key>.png), decoded and cached like the other
+    // assets; null when there is no such file, and, logged, when it is not a readable PNG.
+    static std::shared_ptr<Texture2D> LoadTexture(std::string_view key);
 
     // The keys of the assets directly in `folder`, sorted.
     static std::vector<std::string> KeysIn(std::string_view folder);

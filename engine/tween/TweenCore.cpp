@@ -193,12 +193,15 @@ bool SequenceCore::PlayForward(double to, bool includeFrom) {
     for (std::size_t i = 0; i < _items.size(); ++i) {
         Item& item = _items[i];
         if (item.start > to + kTweenTimeEpsilon) break;
-        const bool reached = includeFrom ? item.end >= from : item.end > from;
-        if (!reached) continue;
         if (!item.tween) {
-            if (!FireCopy(item.callback)) return false;
+            // The window's far end takes the tolerance, so its near end must too: a step that
+            // stops just short of a callback fires it, and the next step must not fire it again.
+            const bool due = includeFrom ? item.end >= from : item.end > from + kTweenTimeEpsilon;
+            if (due && !FireCopy(item.callback)) return false;
             continue;
         }
+        const bool reached = includeFrom ? item.end >= from : item.end > from;
+        if (!reached) continue;
         if (!item.tween->GotoTime(to - item.start, Direction::Forward)) return false;
     }
     return RootAlive();

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/data/Assets.h"
 #include "engine/data/TypeRegistry.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -28,6 +30,7 @@ void Image::Fields(FieldVisitor& v) {
     v.Field("fillMethod", fillMethod);
     v.Field("fillAmount", fillAmount);
     v.Field("spriteSize", spriteSize);
+    v.Field("alphaHitTestMinimumThreshold", alphaHitTestMinimumThreshold);
 }
 
 void Text::Fields(FieldVisitor& v) {
@@ -56,6 +59,24 @@ bool Graphic::Raycast(const Vector2& screenPoint) const {
     Canvas* c = canvas();
     if (!rt || !c) return false;
     return RectTransformUtility::RectangleContainsScreenPoint(*rt, screenPoint, c->rootCanvas()->eventCamera());
+}
+
+bool Image::Raycast(const Vector2& screenPoint) const {
+    if (!Graphic::Raycast(screenPoint)) return false;
+    if (alphaHitTestMinimumThreshold <= 0.0f || sprite.empty()) return true;
+    const std::shared_ptr<Texture2D> picture = Assets::LoadTexture(sprite);
+    if (!picture) return true;
+    Vector2 local;
+    RectTransformUtility::ScreenPointToLocalPointInRectangle(*rectTransform(), screenPoint,
+                                                             canvas()->rootCanvas()->eventCamera(), local);
+    // The whole sprite is stretched over the rectangle; pixel rows go up as the rectangle does.
+    const Rect r = rectTransform()->rect();
+    if (r.width <= 0.0f || r.height <= 0.0f) return false;
+    const float u = std::clamp((local.x - r.x) / r.width, 0.0f, 1.0f);
+    const float w = std::clamp((local.y - r.y) / r.height, 0.0f, 1.0f);
+    const int px = std::min(static_cast<int>(u * picture->width()), picture->width() - 1);
+    const int py = std::min(static_cast<int>(w * picture->height()), picture->height() - 1);
+    return picture->GetPixel32(px, py).a / 255.0f >= alphaHitTestMinimumThreshold;
 }
 
 int Graphic::depth() const {

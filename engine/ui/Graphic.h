@@ -21,7 +21,7 @@ public:
     Canvas* canvas() const;
     RectTransform* rectTransform() const;
     // Whether a screen point falls on it (rectangle test, the camera of its canvas if any).
-    bool Raycast(const Vector2& screenPoint) const;
+    virtual bool Raycast(const Vector2& screenPoint) const;
     // Draw order inside its canvas: later in the hierarchy is drawn on top.
     int depth() const;
 
@@ -41,9 +41,15 @@ public:
     float fillAmount = 1.0f;
     // The sprite's size, for layout (the core loads no image data).
     Vector2 spriteSize;
+    // Above 0, a point takes pointer hits only where the sprite's alpha is at least this much, so
+    // the see-through parts of a shaped picture let clicks through (the sprite's pixels are read
+    // for it). A sprite without a picture file counts as opaque.
+    float alphaHitTestMinimumThreshold = 0.0f;
 
     float preferredWidth() const override { return spriteSize.x; }
     float preferredHeight() const override { return spriteSize.y; }
+
+    bool Raycast(const Vector2& screenPoint) const override;
 
     void Fields(FieldVisitor& v) override;
 };

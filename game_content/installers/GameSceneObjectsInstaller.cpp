@@ -10,6 +10,7 @@ void GameSceneObjectsInstaller::Fields(Eng::FieldVisitor& v) {
     v.Field("_eventCatcher", _eventCatcher);
     v.Field("_levelStartWindow", _levelStartWindow);
     v.Field("_joystickView", _joystickView);
+    v.Field("_buttonUiClickSfxPlayer", _buttonUiClickSfxPlayer);
 }
 
 void GameSceneObjectsInstaller::InstallBindings() {
@@ -22,6 +23,9 @@ void GameSceneObjectsInstaller::InstallBindings() {
     using OrvikCore::Game::JoystickView;
     if (JoystickView* joystick = _joystickView.Get())
         c.Bind<JoystickView, Eng::Di::InterfacesOf<JoystickView>>().FromInstance(joystick);
+    if (OrvikCore::Game::ButtonUiClickSfxPlayer* clicks = _buttonUiClickSfxPlayer.Get())
+        c.Bind<OrvikCore::Game::IButtonUiClickSfxPlayer>().FromInstance(
+            static_cast<OrvikCore::Game::IButtonUiClickSfxPlayer*>(clicks));
 }
 
 }  // namespace GameCore::GameScene

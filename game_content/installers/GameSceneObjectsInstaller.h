@@ -3,6 +3,7 @@
 #include "engine/data/FieldVisitor.h"
 #include "engine/di/Context.h"
 #include "engine/scene/Ref.h"
+#include "game_framework/ui/ButtonUiClickSfxPlayer.h"
 #include "game_framework/ui/windows/LevelStartWindow.h"
 #include "game_framework/views/ui/JoystickView.h"
 #include "signals_toolkit/input/EventCatcher.h"
@@ -10,7 +11,7 @@
 namespace GameCore::GameScene {
 
 // Scene configuration: the gameplay scene's objects that its services take by injection, the
-// full-screen touch surface, the start window and the on-screen joystick.
+// full-screen touch surface, the start window, the on-screen joystick and the buttons' click sound.
 class GameSceneObjectsInstaller : public Eng::Di::MonoInstaller {
 public:
     void InstallBindings() override;
@@ -20,6 +21,7 @@ private:
     Eng::Ref<OrvikCore::Tools::EventCatcher> _eventCatcher;
     Eng::Ref<OrvikCore::Game::LevelStartWindow> _levelStartWindow;
     Eng::Ref<OrvikCore::Game::JoystickView> _joystickView;
+    Eng::Ref<OrvikCore::Game::ButtonUiClickSfxPlayer> _buttonUiClickSfxPlayer;
 };
 
 }  // namespace GameCore::GameScene

@@ -16,6 +16,7 @@
 #include "engine/services/SaveStore.h"
 #include "engine/services/WebRequests.h"
 #include "game_framework/installers/PreProjectContext.h"
+#include "signals_toolkit/haptic/HapticServiceProjectInstaller.h"
 
 namespace GameCore::GameScene {
 
@@ -36,6 +37,11 @@ GameStartup::GameStartup(StartupOptions options) : _engine(std::make_unique<Eng:
     _platform.BindTo(Eng::Di::StaticContext::Container());
 
     Eng::Di::ProjectContext::SetResourcePath(kProjectContextResource);
+    // The project context's installer assets, run before its installer components.
+    Eng::Di::ProjectContext::PreInstall.Add([] {
+        Eng::Di::ProjectContext::Instance().AddInstaller(
+            std::make_shared<OrvikCore::Tools::Haptic::HapticServiceProjectInstaller>());
+    });
     OrvikCore::Game::PreProjectContext::OnBeforeFirstSceneLoad();
     const Eng::DravokitSettings kit = Eng::DravokitSettings::FromResources();
     Eng::Dravokit::Configure(kit);

@@ -56,6 +56,7 @@ void OrvikCoreSceneInstaller::InstallBindings() {
     if (settings.controls.enableSlideControl) BindSlideControl();
     if (IsSeasonsProgressEnable()) BindSeasons();
     if (settings.themes.useThemes) BindThemeController();
+    if (settings.userSettings.AnyAvailable()) BindUserSettings();
     BindOverlayScreen();
     BindVirtualCameraShake();
     BindWindowFactory();

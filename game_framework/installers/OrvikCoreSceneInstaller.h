@@ -47,6 +47,8 @@ protected:
     // The builder of the season display; a game that shows no season display binds nothing.
     virtual void BindSeasonStepProgressDisplayBuilder() = 0;
     virtual void BindThemeController();
+    // When the settings offer any of the music, sounds, haptic or game-info switches.
+    virtual void BindUserSettings();
     void BindOverlayScreen();
     virtual void BindVirtualCameraShake();
     void BindWindowFactory();

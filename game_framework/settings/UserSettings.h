@@ -11,6 +11,10 @@ struct UserSettings {
     BoolPlatformDecoupledConfig availableSounds;
     BoolPlatformDecoupledConfig availableHaptic;
     BoolPlatformDecoupledConfig availableGameInfo;
+    // Whether any of the four is on, tested in this order.
+    bool AnyAvailable() const {
+        return availableMusic.value() || availableSounds.value() || availableHaptic.value() || availableGameInfo.value();
+    }
     void Fields(Eng::FieldVisitor& v);
 };
 

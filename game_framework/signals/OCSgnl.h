@@ -11,6 +11,7 @@
 #include "game_framework/signals/TheSignalLevel.h"
 #include "game_framework/signals/TheSignalSceneContext.h"
 #include "game_framework/signals/VirtualCameraSignals.h"
+#include "game_framework/signals/UserSettingsSignals.h"
 
 namespace OrvikCore::Game {
 
@@ -27,6 +28,7 @@ public:
     using FinishTriggerSignals = OrvikCore::Game::FinishTriggerSignals;
     using ReviveSignals = OrvikCore::Game::ReviveSignals;
     using VirtualCameraSignals = OrvikCore::Game::VirtualCameraSignals;
+    using UserSettingsSignals = OrvikCore::Game::UserSettingsSignals;
 };
 
 // Signals of the project hub.

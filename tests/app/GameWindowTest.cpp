@@ -28,12 +28,14 @@
 #include "game_framework/steps/StepProgressDisplayBuilder.h"
 #include "game_framework/ui/overlays/TransitionOverlayManager.h"
 #include "signals_toolkit/utils/TextureSpriteUtils.h"
+#include "tests/app/GameWindowFixture.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
 
 using GameCore::GameScene::GameStartup;
 using OrvikCore::Game::LevelManager;
+using TestApp::Count;
 
 // The real game in a real window, frame by frame as the app runs it (at a fixed 1/60 s).
 class GameWindowTest : public ::testing::Test {
@@ -133,6 +135,7 @@ int Count(const Eng::Texture2D& image, const Eng::Rect& r, float inset, const st
             if (x >= 0 && y >= 0 && x < image.width() && y < image.height()) n += test(image.GetPixel32(x, y));
     return n;
 }
+class GameWindowTest : public TestApp::GameWindowFixture {};
 
 TEST_F(GameWindowTest, TheWindowIsPortraitShowsTheFloorAndTheStartWindowAndAClickStartsPlay) {
     EXPECT_GT(Eng::Screen::height(), Eng::Screen::width()) << "the canvases' reference resolution is portrait";

@@ -1,10 +1,11 @@
 #include "game_framework/ui/windows/LevelStartWindow.h"
 
+#include <stdexcept>
+
 #include "engine/data/TypeRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/UiTweens.h"
-
-#include <stdexcept>
+#include "game_framework/ui/settings/UserSettingsView.h"
 
 namespace OrvikCore::Game {
 
@@ -15,6 +16,11 @@ void LevelStartWindow::Fields(Eng::FieldVisitor& v) {
     v.Field("destroyWhenHide", destroyWhenHide);
     v.Field("hideDuration", hideDuration);
     v.Field("hideEase", hideEase);
+}
+
+UserSettingsView* LevelStartWindow::userSettingsView() {
+    if (!_userSettingsViewCached) _userSettingsViewCached = GetComponentInChildren<UserSettingsView>(true);
+    return _userSettingsViewCached.Get();
 }
 
 void LevelStartWindow::Init() {

@@ -7,6 +7,8 @@
 
 namespace OrvikCore::Game {
 
+class UserSettingsView;
+
 // The start menu over the level when the scene opens. It is never shown again; the game hides it
 // at the first touch, and its hide start begins play.
 class LevelStartWindow : public UIWindow, public ILevelStartWindow {
@@ -18,6 +20,9 @@ public:
     float hideDuration = 0.75f;
     Eng::Ease hideEase = Eng::Ease::OutQuad;
 
+    // The first settings view on the window or among its children, inactive ones included.
+    UserSettingsView* userSettingsView();
+
     void Init() override;
     // A programming error: "Start Menu has to be shown already when scene starts.".
     void Show(float delay) override;
@@ -28,6 +33,7 @@ public:
 
 private:
     Eng::Ref<Eng::CanvasGroup> _group;
+    Eng::Ref<UserSettingsView> _userSettingsViewCached;
 };
 
 }  // namespace OrvikCore::Game

@@ -1,6 +1,8 @@
 #include "game_framework/ui/windows/UIWindow.h"
 
 #include "engine/data/TypeRegistry.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/tween/Tweens.h"
 #include "game_framework/signals/OCSgnl.h"
 #include "game_framework/ui/windows/WindowContainer.h"
 
@@ -29,6 +31,18 @@ void UIWindow::Construct() {
 
 void UIWindow::DispatchSignal(UIWindowSignal* signal) {
     if (signal) signal->Dispatch(this);
+}
+
+Eng::Sequence UIWindow::AppearingSequence(float delay, bool identified, bool ignoreTimeScale) {
+    Eng::Sequence seq = Eng::Tweens::NewSequence();
+    seq.SetUpdate(ignoreTimeScale).SetLink(sceneObject());
+    if (identified) seq.SetId(this);
+    seq.AppendInterval(delay);
+    const Eng::Ref<UIWindow> self(this);
+    seq.AppendCallback([self] {
+        if (self) self->sceneObject()->SetActive(true);
+    });
+    return seq;
 }
 
 }  // namespace OrvikCore::Game

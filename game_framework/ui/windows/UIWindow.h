@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/data/FieldVisitor.h"
+#include "engine/tween/Tween.h"
 #include "game_framework/ui/windows/IUIWindow.h"
 #include "game_framework/views/ui/CoreUIView.h"
 
@@ -34,6 +35,9 @@ protected:
     UIWindow() = default;
     // Dispatch with this window; nothing before injection.
     void DispatchSignal(UIWindowSignal* signal);
+    // A new sequence that dies with the window: an interval of `delay`, then a step that puts the
+    // window's object on screen. `identified`: the window is its id.
+    Eng::Sequence AppearingSequence(float delay, bool identified, bool ignoreTimeScale = false);
 
     bool _activeAtStart = false;
 

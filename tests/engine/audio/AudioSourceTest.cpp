@@ -77,5 +77,24 @@ TEST(AudioSourceTest, WithoutOutputASourcePlaysUntilStoppedAndWithoutAClipNothin
     EXPECT_FALSE(source->isPlaying());
 }
 
+TEST(AudioSourceTest, APlayOnAwakeSourcePlaysEachTimeItComesOn) {
+    Engine engine;
+    SceneObject* speaker = SceneObject::CreateDormant("Speaker");
+    auto* source = speaker->AddComponent<AudioSource>();
+    source->clip = Clip("Music");
+    source->playOnAwake = true;
+    auto* silent = speaker->AddComponent<AudioSource>();
+    silent->clip = Clip("Siren");
+    speaker->Wake();
+    EXPECT_TRUE(source->isPlaying());
+    EXPECT_FALSE(silent->isPlaying());
+    speaker->SetActive(false);
+    EXPECT_FALSE(source->isPlaying());
+    speaker->SetActive(true);
+    EXPECT_TRUE(source->isPlaying());
+    ASSERT_EQ(source->played().size(), 2u);
+    EXPECT_EQ(source->played()[1].request, AudioSource::Request::Play);
+}
+
 }  // namespace
 }  // namespace Eng

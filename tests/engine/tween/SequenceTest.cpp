@@ -176,6 +176,15 @@ TEST_F(SequenceTest, OnlyCallbacksCompletesOnTheNextUpdate) {
     EXPECT_EQ(order, (std::vector<int>{1, 2}));
 }
 
+// 0.005f is a hair below 0.005: a hundred steps stop within the timeline's tolerance short of the
+// callback, and the next one passes it.
+TEST_F(SequenceTest, ACallbackFiresOnceWhenAStepStopsJustShortOfIt) {
+    int fired = 0;
+    Tweens::NewSequence().AppendInterval(0.5f).AppendCallback([&] { ++fired; }).AppendInterval(0.5f);
+    Step(0.005f, 150);
+    EXPECT_EQ(fired, 1);
+}
+
 TEST_F(SequenceTest, KillingTheSequenceStopsEveryChildWithoutCompleting) {
     float x = 0.0f, y = 0.0f;
     bool childCompleted = false;

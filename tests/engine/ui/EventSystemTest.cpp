@@ -1,17 +1,22 @@
-#include <gtest/gtest.h>
+#include "engine/ui/EventSystem.h"
 
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "engine/camera/Screen.h"
 #include "engine/core/Engine.h"
+#include "engine/data/Assets.h"
 #include "engine/input/Input.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/engine/ui/UiTestSupport.h"
+#include "tests/support/TestSupport.h"
 
 namespace Eng {
 namespace {
@@ -118,6 +123,39 @@ TEST_F(EventSystemTest, APointerAtRestSeesWhatAppearsAndGoesUnderIt) {
     panel->SetActive(false);
     engine.Step(0.02);
     EXPECT_FALSE(EventSystem::current()->IsPointerOverSceneObject());
+}
+
+// The left half of the picture is opaque, the right half see-through.
+TEST_F(EventSystemTest, AShapedImageTakesHitsOnlyWhereItsPictureIsOpaqueEnough) {
+    TestSupport::TempDir assets;
+    Assets::SetRoot(assets.path());
+    Texture2D half(4, 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) half.SetPixel32(x, y, {255, 255, 255, static_cast<std::uint8_t>(x < 2 ? 255 : 100)});
+    const std::vector<std::uint8_t> png = half.EncodeToPNG();
+    std::ofstream(assets.path() / "Half.png", std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+
+    Element("Back", canvas->transform(), {0, 0}, {1000, 2000});
+    SceneObject* front = Element("Front", canvas->transform(), {0, 0}, {400, 400});
+    auto* image = front->GetComponent<Image>();
+    image->sprite = "Half";
+    struct Case {
+        float threshold;
+        std::string sprite;
+        const char* left;
+        const char* right;
+    };
+    for (const Case& c : {Case{0.0f, "Half", "Front", "Front"}, Case{1.0f, "Half", "Front", "Back"},
+                          Case{0.3f, "Half", "Front", "Front"}, Case{1.0f, "NoSuchPicture", "Front", "Front"}}) {
+        image->alphaHitTestMinimumThreshold = c.threshold;
+        image->sprite = c.sprite;
+        std::vector<RaycastResult> hits;
+        EventSystem::current()->RaycastAll({400, 1000}, hits);
+        EXPECT_EQ(hits.front().sceneObject->name(), c.left) << c.threshold << " " << c.sprite;
+        EventSystem::current()->RaycastAll({600, 1000}, hits);
+        EXPECT_EQ(hits.front().sceneObject->name(), c.right) << c.threshold << " " << c.sprite;
+    }
 }
 
 }  // namespace

@@ -104,6 +104,7 @@ TEST_F(GameStartupTest, BootsIntoTheLevelPlaysOnTheFirstTouchAndRestartsBehindTh
         "[LevelLoader] Start loading...",
         "[LevelLoader] Loading complete. Start instantiating...",
         "[LevelLoader] Instantiating complete.",
+        "GameplayMenuWindow Start",
         "GameSceneStateMachine Initialize",
         "[State Machine] Set state: <b>Start</b>",
         "[Level] Starting level: <b>1</b>",
@@ -119,10 +120,11 @@ TEST_F(GameStartupTest, BootsIntoTheLevelPlaysOnTheFirstTouchAndRestartsBehindTh
     EXPECT_EQ(Eng::SceneManager::sceneCount(), 1);
 
     const std::size_t played = log.AllMessages().size();
+    const std::vector<std::string> play{"[State Machine] Set state: <b>Play</b>", "GameplayMenuWindow Show"};
     Tap();
-    EXPECT_EQ(Road(log, played), std::vector<std::string>{"[State Machine] Set state: <b>Play</b>"});
+    EXPECT_EQ(Road(log, played), play);
     Tap();  // only the first touch counts
-    EXPECT_EQ(Road(log, played).size(), 1u);
+    EXPECT_EQ(Road(log, played), play);
 
     const std::size_t restarted = log.AllMessages().size();
     Eng::Ref<OrvikCore::Game::Level> oldLevel(CurrentLevel());
@@ -130,17 +132,18 @@ TEST_F(GameStartupTest, BootsIntoTheLevelPlaysOnTheFirstTouchAndRestartsBehindTh
     EXPECT_TRUE(Overlay()->active);
     ASSERT_TRUE(frames.Until([&] { return !oldLevel && LevelReady(); }));
     EXPECT_EQ(Road(log, restarted), (std::vector<std::string>{
-                                         "Levels loop: 1",
-                                         "[LevelLoader] Same level. Start instantiating...",
-                                         "[LevelLoader] Instantiating complete.",
-                                         "GameSceneStateMachine Initialize",
-                                         "[State Machine] Set state: <b>Start</b>",
-                                         "[Level] Starting level: <b>1</b>",
-                                     }));
+                                        "Levels loop: 1",
+                                        "[LevelLoader] Same level. Start instantiating...",
+                                        "[LevelLoader] Instantiating complete.",
+                                        "GameplayMenuWindow Start",
+                                        "GameSceneStateMachine Initialize",
+                                        "[State Machine] Set state: <b>Start</b>",
+                                        "[Level] Starting level: <b>1</b>",
+                                    }));
     ASSERT_TRUE(frames.Until(OverlayGone));
     const std::size_t replayed = log.AllMessages().size();
     Tap();
-    EXPECT_EQ(Road(log, replayed), std::vector<std::string>{"[State Machine] Set state: <b>Play</b>"});
+    EXPECT_EQ(Road(log, replayed), play);
     EXPECT_TRUE(log.Messages(Eng::LogType::Error).empty());
     EXPECT_TRUE(log.Messages(Eng::LogType::Exception).empty());
 }
@@ -217,6 +220,7 @@ TEST_F(GameStartupTest, TheGameInstallersBindAfterTheFrameworkInTheirOrder) {
     ASSERT_TRUE(frames.Until(LevelReady));
     EXPECT_EQ(TestSupport::DumpBindings(*Eng::Di::ProjectContext::Instance().GetContainer()),
               (std::vector<std::string>{
+                  "HapticService as IHapticService single eager",
                   "TransitionOverlayManager as TransitionOverlayManager single lazy",
                   "RemoteConfigFetcherEngineRC as IRemoteConfigFetcher, IInitializable single eager",
                   "LastRunAppVersionSaveProperty as LastRunAppVersionSaveProperty single eager",
@@ -257,6 +261,7 @@ TEST_F(GameStartupTest, TheGameInstallersBindAfterTheFrameworkInTheirOrder) {
         "JoystickPresenter as JoystickPresenter single eager",
         "VirtualCameraId as VirtualCameraId instance lazy",
         "VirtualCameraController as VirtualCameraController, IInitializable single eager",
+        "UserSettingsController as UserSettingsController single eager",
         "OverlayScreenController as OverlayScreenController single eager",
         "VCamMainShakeController as VCamMainShakeController single lazy",
         "UIWindowFactory as UIWindowFactory single lazy",
@@ -267,6 +272,7 @@ TEST_F(GameStartupTest, TheGameInstallersBindAfterTheFrameworkInTheirOrder) {
         "LevelStartWindow as LevelStartWindow instance lazy",
         "ILevelStartWindow as ILevelStartWindow instance lazy",
         "JoystickView as JoystickView, IJoystickAgent, IJoystickScreenAgent instance lazy",
+        "IButtonUiClickSfxPlayer as IButtonUiClickSfxPlayer instance lazy",
     };
     std::vector<std::string> scene = TestSupport::DumpBindings(*sceneContext->GetContainer());
     ASSERT_GE(scene.size(), installed.size());

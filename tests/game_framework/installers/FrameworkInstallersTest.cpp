@@ -88,6 +88,9 @@ protected:
         s.eventCatcher.enableSwipe = false;
         s.controls.enableJoystick = false;
         s.remoteConfigs.enable = false;
+        for (auto* offered : {&s.userSettings.availableMusic, &s.userSettings.availableSounds,
+                              &s.userSettings.availableHaptic, &s.userSettings.availableGameInfo})
+            offered->SetRuntimeValue(false);
 
         platform.saveStore = std::make_shared<Eng::SaveStore>(Eng::SaveStoreOptions{data.path()});
         platform.remoteConfig = std::make_shared<Eng::RemoteConfigStandIn>(
@@ -527,6 +530,26 @@ TEST_F(FrameworkInstallersTest, ControlsAndTheLevelProgressFollowTheirSwitches) 
             sc.Bind<OrvikCore::Tools::EventCatcher>().FromInstance(catcher);
             auto* bar = Eng::SceneObject::Create("Progress", *scene)->AddComponent<LevelProgressDisplay>();
             sc.Bind<LevelProgressDisplay>().FromInstance(bar);
+TEST_F(FrameworkInstallersTest, TheUserSettingsControllerComesWithAnyOfferedSwitch) {
+    struct Case {
+        const char* name;
+        BoolPlatformDecoupledConfig UserSettings::*offered;
+        bool bound;
+    };
+    const std::vector<Case> cases = {
+        {"none offered", nullptr, false},
+        {"music", &UserSettings::availableMusic, true},
+        {"sounds", &UserSettings::availableSounds, true},
+        {"haptic", &UserSettings::availableHaptic, true},
+        {"game info", &UserSettings::availableGameInfo, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UserSettings& s = GameCoreSettings::def().userSettings;
+        for (auto* offered : {&s.availableMusic, &s.availableSounds, &s.availableHaptic, &s.availableGameInfo})
+            offered->SetRuntimeValue(false);
+        if (c.offered) (s.*c.offered).SetRuntimeValue(true);
+        TestSceneInstaller::more = [this](Container& sc) {
             auto* facade = Eng::SceneObject::Create("Level", *scene)->AddComponent<SceneLevelFacade>();
             sc.Bind<OCLevelFacade>().FromInstance(static_cast<OCLevelFacade*>(facade));
         };
@@ -541,6 +564,10 @@ TEST_F(FrameworkInstallersTest, ControlsAndTheLevelProgressFollowTheirSwitches) 
         EXPECT_EQ(found, c.added);
         if (c.joystick) EXPECT_TRUE(sc.Resolve<JoystickController>()->isActive()) << "active from the start";
         if (c.slide) EXPECT_NE(sc.Resolve<SlideControlController>(), sc.Resolve<SlideControlController>());
+        for (const std::string& line : DumpBindings(sc))
+            if (line.find("UserSettingsController") == 0) found.push_back(line);
+        EXPECT_EQ(found, c.bound ? std::vector<std::string>{"UserSettingsController as UserSettingsController single eager"}
+                                 : std::vector<std::string>{});
         UnloadScene();
     }
 }

@@ -13,6 +13,7 @@
 #include "game_framework/controllers/SceneObjectContextSwitchableTunnel.h"
 #include "game_framework/controllers/scene/RoutineRunner.h"
 #include "game_framework/controllers/scene/SceneStateHandler.h"
+#include "game_framework/facades/OCLevelFacade.h"
 #include "game_framework/installers/OrvikCoreProjectInstaller.h"
 #include "game_framework/installers/OrvikCoreSceneInstaller.h"
 #include "game_framework/providers/EngineEventProvider.h"
@@ -98,6 +99,8 @@ private:
 };
 class RoomWorker : public Worker {};
 
+class ReloadLevelFacade : public OCLevelFacade {};
+
 class GameSceneInstaller : public OrvikCoreSceneInstaller {
 public:
     std::string currSceneName() const override { return "GameScene"; }
@@ -106,6 +109,9 @@ public:
         auto* catcher = Eng::SceneObject::Create("EventCatcher", *sceneObject()->scene())
                             ->AddComponent<OrvikCore::Tools::EventCatcher>();
         Container().Bind<OrvikCore::Tools::EventCatcher>().FromInstance(catcher);
+        // What the level brings along: the scene's controllers that reach the level take it.
+        auto* facade = Eng::SceneObject::Create("Level", *sceneObject()->scene())->AddComponent<ReloadLevelFacade>();
+        Container().Bind<OCLevelFacade>().FromInstance(static_cast<OCLevelFacade*>(facade));
         OrvikCoreSceneInstaller::InstallBindings();
         ContainerExtensions::BindInterfacesAndBaseTo<SceneStateHandler, Handler>(Container()).AsSingle().NonLazy();
         ContainerExtensions::BindDefault<Machine>(Container());
@@ -165,6 +171,7 @@ TEST(SceneReload, AHundredGameplaySceneLoadsLeaveNothingBehind) {
         GameCoreSettings::def().eventCatcher.enableCast = false;
         GameCoreSettings::def().eventCatcher.enableSwipe = false;
         GameCoreSettings::def().controls.enableJoystick = true;
+        GameCoreSettings::def().userSettings.availableHaptic.SetRuntimeValue(true);
 
         Eng::Engine engine;
         Eng::Debug::SetConsoleEnabled(false);  // no sink keeps the lines

@@ -1,0 +1,125 @@
+#pragma once
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "desktop/FrontEnd.h"
+#include "engine/camera/Camera.h"
+#include "engine/camera/Screen.h"
+#include "engine/di/Context.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/UISystem.h"
+#include "game_content/startup/GameStartup.h"
+#include "game_framework/levels/Level.h"
+#include "game_framework/levels/LevelManager.h"
+#include "game_framework/ui/overlays/TransitionOverlayManager.h"
+#include "signals_toolkit/utils/TextureSpriteUtils.h"
+#include "tests/support/SceneSearch.h"
+#include "tests/support/TestSupport.h"
+
+namespace TestApp {
+
+using GameCore::GameScene::GameStartup;
+using OrvikCore::Game::LevelManager;
+
+// The real game in a real window, frame by frame as the app runs it (at a fixed 1/60 s).
+class GameWindowFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        GameCore::GameScene::StartupOptions options;
+        options.dataFolder = data.path();
+        game = std::make_unique<GameStartup>(options);
+        // As the app opens its window: once the loading scene's canvases stand.
+        for (int i = 0; i < 10 && Eng::UISystem::Instance().canvases().empty(); ++i) game->engine().Step(0.0);
+        Desktop::FrontEnd::Options window;
+        window.window.referenceResolution = Desktop::FrontEnd::ReferenceResolution({1, 1});
+        window.window.vsync = false;
+        std::string why;
+        front = Desktop::FrontEnd::Open(window, why);
+        ASSERT_TRUE(front) << why;
+    }
+    void TearDown() override {
+        // The window before the game: the game's end resets the process, the GUI context too.
+        front.reset();
+        game.reset();
+    }
+
+    bool Frame() {
+        if (!front->PumpEvents()) return false;
+        front->BeginFrame();
+        game->engine().Step(1.0 / 60.0);
+        front->EndFrame();
+        return true;
+    }
+    bool FramesUntil(const std::function<bool()>& done, int limit = 900) {
+        for (int i = 0; i < limit && !done(); ++i)
+            if (!Frame()) return false;
+        return done();
+    }
+    static bool LevelReady() {
+        auto* level = LevelManager::initialized() ? LevelManager::instance().level() : nullptr;
+        return level && level->started;
+    }
+    static bool OverlayGone() {
+        auto* container = Eng::Di::ProjectContext::Instance().GetContainer();
+        auto* manager = container ? container->TryResolve<OrvikCore::Game::TransitionOverlayManager>() : nullptr;
+        auto* overlay = manager ? manager->overlay() : nullptr;
+        return overlay && !overlay->active && !overlay->sceneObject()->activeSelf();
+    }
+    static Eng::SceneObject* Find(std::string_view name) { return TestSupport::FindInScenes(name); }
+    // Clicks at window pixel (x, y), counted from the top left as the window counts them.
+    void Click(int x, int y) {
+        for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+            SDL_Event e{};
+            e.type = type;
+            e.button.windowID = SDL_GetWindowID(front->window().handle());
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+            e.button.x = x, e.button.y = y;
+            ASSERT_EQ(SDL_PushEvent(&e), 1);
+            Frame();
+        }
+    }
+    // Clicks at a screen point (from the bottom left, as the engine counts).
+    void ClickAt(Eng::Vector2 p) {
+        Click(static_cast<int>(p.x), static_cast<int>(static_cast<float>(Eng::Screen::height()) - p.y));
+    }
+    // The window's frame as the camera and the canvases draw it now; also kept in the folder
+    // PRECINCT_TEST_SHOTS names, when it is set, for a look at it.
+    std::shared_ptr<Eng::Texture2D> Shot(const std::string& name) {
+        Eng::Camera* camera = Eng::Camera::main();
+        if (!camera) return nullptr;
+        const auto path = data.path() / (name + ".png");
+        if (!OrvikCore::Tools::TextureSpriteUtils::Save(*camera, nullptr, path.string())) return nullptr;
+        if (const char* keep = std::getenv("PRECINCT_TEST_SHOTS"); keep && *keep) {
+            std::error_code ec;
+            std::filesystem::copy_file(path, std::filesystem::path(keep) / path.filename(),
+                                       std::filesystem::copy_options::overwrite_existing, ec);
+        }
+        return OrvikCore::Tools::TextureSpriteUtils::LoadTexturePNG(path.string());
+    }
+
+    TestSupport::TempDir data;
+    std::unique_ptr<GameStartup> game;
+    std::unique_ptr<Desktop::FrontEnd> front;
+};
+
+// Pixels inside a screen rectangle (shrunk by `inset`) that pass the test.
+inline int Count(const Eng::Texture2D& image, const Eng::Rect& r, float inset,
+                 const std::function<bool(Eng::Color32)>& test) {
+    int n = 0;
+    for (int y = static_cast<int>(r.yMin() + inset); y < static_cast<int>(r.yMax() - inset); ++y)
+        for (int x = static_cast<int>(r.xMin() + inset); x < static_cast<int>(r.xMax() - inset); ++x)
+            if (x >= 0 && y >= 0 && x < image.width() && y < image.height()) n += test(image.GetPixel32(x, y));
+    return n;
+}
+
+}  // namespace TestApp
