@@ -14,6 +14,7 @@
 #include "game_framework/settings/GameCoreSettings.h"
 #include "game_framework/signals/OCStr.h"
 #include "game_framework/themes/LevelThemes.h"
+#include "game_framework/ui/MainCanvas.h"
 #include "game_framework/ui/overlays/OverlayScreenController.h"
 #include "game_framework/ui/windows/UIWindowFactory.h"
 #include "signals_toolkit/extensions/ContainerExtensions.h"
@@ -44,9 +45,12 @@ void OrvikCoreSceneInstaller::InstallBindings() {
     BindSignalHub();
     ContainerExtensions::BindDefault<SceneLoader>(c);
     ContainerExtensions::BindDefault<RoutineRunner>(c);
+    c.BindInterfacesAndSelfTo<MainCanvas>().FromComponentInHierarchy(true).AsSingle().NonLazy();
+    if (settings.softCurrency.enableSoftCurrency.value()) BindSoftCurrency();
     if (settings.eventCatcher.enableCast) BindEventCatcherCast();
     if (settings.eventCatcher.enableSwipe) BindEventCatcherSwipe();
     if (settings.themes.useThemes) BindThemeController();
+    if (settings.popUps.enable) BindPopUps();
     BindOverlayScreen();
     BindWindowFactory();
     if (IsGCTEnable()) BindGameComplexityTuner();

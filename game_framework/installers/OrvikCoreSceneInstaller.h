@@ -36,6 +36,9 @@ protected:
     void BindEventCatcherCast();
     void BindEventCatcherSwipe();
     virtual void BindThemeController();
+    // The player's money, its pieces and their pool, with the magnet and the scatter when switched on.
+    virtual void BindSoftCurrency();
+    void BindPopUps();
     void BindOverlayScreen();
     void BindWindowFactory();
     // The difficulty tuner: switched on in the settings and not switched off by the level that
