@@ -23,11 +23,6 @@ void SoftCurrencyCarrierContainer::Inject(Eng::Di::Injector& in) {
     in(hapticService);
 }
 
-void SoftCurrencyCarrierContainer::Construct() {
-    LevelItem::Construct();
-    _items.clear();
-}
-
 bool SoftCurrencyCarrierContainer::HasSpace() const {
     return _maxAmount == -1 || static_cast<int>(_items.size()) < _maxAmount;
 }

@@ -40,7 +40,6 @@ public:
     const std::vector<Eng::Ref<SoftCurrencyView>>& items() const { return _items; }
     int maxAmount() const { return _maxAmount; }
 
-    void Construct() override;
     void Fields(Eng::FieldVisitor& v) override;
 
 protected:
@@ -57,6 +56,7 @@ protected:
     Eng::Vector2 _angleYMinMax;
 
 private:
+    // Ready before injection: the consumer on the object above fills it while it is injected.
     std::vector<Eng::Ref<SoftCurrencyView>> _items;
 };
 
