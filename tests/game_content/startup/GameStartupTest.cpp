@@ -1,6 +1,7 @@
 #include "game_content/startup/GameStartup.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <fstream>
@@ -19,8 +20,12 @@
 #include "engine/services/Dravokit.h"
 #include "engine/time/Time.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
 #include "game_framework/levels/Level.h"
 #include "game_framework/levels/LevelManager.h"
+#include "game_framework/softcurrency/PlayerSoftCurrencyCollectModel.h"
+#include "game_framework/softcurrency/SoftCurrencyDisplay.h"
+#include "game_framework/softcurrency/SoftCurrencyPresenter.h"
 #include "game_framework/ui/overlays/TransitionOverlayManager.h"
 #include "game_framework/ui/windows/LevelStartWindow.h"
 #include "signals_toolkit/signals/SignalHub.h"
@@ -75,6 +80,14 @@ protected:
     static std::vector<std::string> Road(const Eng::LogCapture& log, std::size_t from = 0) {
         const std::vector<std::string> all = log.AllMessages();
         return {all.begin() + static_cast<long>(std::min(from, all.size())), all.end()};
+    }
+    // The gameplay scene's container, once the scene stands.
+    static Eng::Di::Container* SceneContainer() {
+        Eng::Scene* scene = Eng::SceneManager::GetSceneByName("GameScene");
+        if (!scene) return nullptr;
+        for (Eng::SceneObject* root : scene->GetRootObjects())
+            if (auto* context = root->GetComponentInChildren<Eng::Di::SceneContext>(true)) return context->GetContainer();
+        return nullptr;
     }
     void Boot(bool mobile = false, bool writeAnalytics = false) {
         GameCore::GameScene::StartupOptions options;
@@ -198,6 +211,7 @@ TEST_F(GameStartupTest, TheGameInstallersBindAfterTheFrameworkInTheirOrder) {
                   "SavesBackupController as SavesBackupController single eager",
                   "SlowMotionController as SlowMotionController single lazy",
                   "EngineEventProvider as EngineEventProvider single lazy",
+                  "SoftCurrencyAmountSaveProperty as SoftCurrencyAmountSaveProperty single eager",
                   "MusicEnabledSaveProperty as MusicEnabledSaveProperty single eager",
                   "SoundsEnabledSaveProperty as SoundsEnabledSaveProperty single eager",
                   "HapticEnabledSaveProperty as HapticEnabledSaveProperty single eager",
@@ -226,6 +240,15 @@ TEST_F(GameStartupTest, TheGameInstallersBindAfterTheFrameworkInTheirOrder) {
         "SignalHub as SignalHub instance lazy",
         "SceneLoader as SceneLoader single eager",
         "RoutineRunner as RoutineRunner, IDisposable single eager",
+        "MainCanvas as MainCanvas single eager",
+        "SoftCurrencyConsumersController as SoftCurrencyConsumersController single eager",
+        "PlayerSoftCurrencyCollectModel as PlayerSoftCurrencyCollectModel single eager",
+        "SoftCurrencyPresenter as SoftCurrencyPresenter, IInitializable single eager",
+        "SoftCurrencyFactoryRequestProvider as SoftCurrencyFactoryRequestProvider single lazy",
+        "Pool as Pool, IDisposable single lazy",
+        "PopUpsController as PopUpsController single lazy",
+        "PopUpContainerForWorld as PopUpContainerForWorld single lazy",
+        "PopUpContainerForUI as PopUpContainerForUI single lazy",
         "OverlayScreenController as OverlayScreenController single eager",
         "UIWindowFactory as UIWindowFactory single lazy",
         "IsTutorialActiveRuntimeProperty as IsTutorialActiveRuntimeProperty single lazy",
@@ -239,6 +262,30 @@ TEST_F(GameStartupTest, TheGameInstallersBindAfterTheFrameworkInTheirOrder) {
     ASSERT_GE(scene.size(), installed.size());
     scene.resize(installed.size());
     EXPECT_EQ(scene, installed);
+}
+
+TEST_F(GameStartupTest, ThePlayersMoneySurvivesARestart) {
+    Eng::LogCapture quiet;
+    Boot();
+    ASSERT_TRUE(frames.Until(LevelReady));
+    auto* money = SceneContainer()->Resolve<OrvikCore::Game::PlayerSoftCurrencyCollectModel>();
+    EXPECT_EQ(money->earned(), 0) << "the start amount";
+    money->Earn(1234, true);
+    money->Use(34);
+    auto* counter = SceneContainer()->Resolve<OrvikCore::Game::SoftCurrencyPresenter>()->collectedDisplay();
+    ASSERT_NE(counter, nullptr) << "the HUD counter";
+    EXPECT_EQ(counter->txtAmount()->text, "1.2K");
+    game.reset();  // the game ends: the process returns to its start
+
+    std::ifstream file(data.path() / "SaveFile.json");
+    const nlohmann::json saved = nlohmann::json::parse(file)["SoftCurrencyAmount"];
+    EXPECT_EQ(saved, (nlohmann::json{{"__type", "double"}, {"value", 1200.0}}));
+
+    Boot();
+    ASSERT_TRUE(frames.Until(LevelReady));
+    EXPECT_EQ(SceneContainer()->Resolve<OrvikCore::Game::PlayerSoftCurrencyCollectModel>()->earned(), 1200);
+    EXPECT_EQ(SceneContainer()->Resolve<OrvikCore::Game::SoftCurrencyPresenter>()->collectedDisplay()->txtAmount()->text,
+              "1.2K");
 }
 
 }  // namespace

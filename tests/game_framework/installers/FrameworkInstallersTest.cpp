@@ -64,6 +64,7 @@ protected:
         TestSceneInstaller::more = nullptr;
         auto& s = GameCoreSettings::def();
         s.softCurrency.enableSoftCurrency.SetRuntimeValue(false);
+        s.popUps.enable = false;
         s.pushNotifications.enableBrelo.SetRuntimeValue(false);
         s.eventCatcher.enableCast = false;
         s.eventCatcher.enableSwipe = false;

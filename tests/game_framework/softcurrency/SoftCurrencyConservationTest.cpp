@@ -67,7 +67,7 @@ TEST_F(SoftCurrencyConservationTest, MoneyCreditedIsTheValueOfThePiecesPickedToT
     Magnet(tills[3]->transform(), 3, 2);
     Magnet(tills[6]->transform(), 4, 3);
 
-    auto* player = Consumer<PlayerSoftCurrencyConsumer>("Player", PickUpType::PopUp, {-14, 0.5f, -14}, -1, 0, 3);
+    auto* player = Consumer<PlayerSoftCurrencyConsumer>("Player", PickUpType::PopUp, {-14, 0.5f, -14}, -1, 0, 4);
     Magnet(player->transform(), 3, 6);
     auto* model = Resolve<PlayerSoftCurrencyCollectModel>();
 
@@ -110,10 +110,10 @@ TEST_F(SoftCurrencyConservationTest, MoneyCreditedIsTheValueOfThePiecesPickedToT
         return true;
     };
     for (int frame = 0; frame < 4000 && !settled(); ++frame) {
-        x += dir * 0.5f;
+        x += dir * 0.8f;
         if (x > 14 || x < -14) {
             dir = -dir;
-            z += 2.5f;
+            z += 3.5f;
             if (z > 14) z = -14;
         }
         player->transform()->SetPosition({x, 0.5f, z});
