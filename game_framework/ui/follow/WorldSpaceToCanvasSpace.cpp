@@ -123,34 +123,25 @@ void WorldSpaceToCanvasSpace::KeepInsideBorders(Vector3& s) {
     const float yMin = at.y - size.y * pivot.y;
     const float xMax = xMin + size.x;
     const float yMax = yMin + size.y;
-    if (HasBorder(borders, Borders::Bottom)) {
+    // Without the size rule the point itself stops at the border; with it, the rectangle's edge.
+    auto keepAbove = [&](float& v, float edge, float extent, float pivotAt) {
         if (applyBorderToSize) {
-            if (yMin < o) s.y = o + size.y * pivot.y;
-        } else if (s.y < o) {
-            s.y = o;
+            if (edge < o) v = o + extent * pivotAt;
+        } else if (v < o) {
+            v = o;
         }
-    }
-    if (HasBorder(borders, Borders::Top)) {
+    };
+    auto keepBelow = [&](float& v, float edge, float extent, float pivotAt, float screen) {
         if (applyBorderToSize) {
-            if (yMax > h - o) s.y = h - o - size.y * (1 - pivot.y);
-        } else if (s.y > h - o) {
-            s.y = h - o;
+            if (edge > screen - o) v = screen - o - extent * (1 - pivotAt);
+        } else if (v > screen - o) {
+            v = screen - o;
         }
-    }
-    if (HasBorder(borders, Borders::Left)) {
-        if (applyBorderToSize) {
-            if (xMin < o) s.x = o + size.x * pivot.x;
-        } else if (s.x < o) {
-            s.x = o;
-        }
-    }
-    if (HasBorder(borders, Borders::Right)) {
-        if (applyBorderToSize) {
-            if (xMax > w - o) s.x = w - o - size.x * (1 - pivot.x);
-        } else if (s.x > w - o) {
-            s.x = w - o;
-        }
-    }
+    };
+    if (HasBorder(borders, Borders::Bottom)) keepAbove(s.y, yMin, size.y, pivot.y);
+    if (HasBorder(borders, Borders::Top)) keepBelow(s.y, yMax, size.y, pivot.y, h);
+    if (HasBorder(borders, Borders::Left)) keepAbove(s.x, xMin, size.x, pivot.x);
+    if (HasBorder(borders, Borders::Right)) keepBelow(s.x, xMax, size.x, pivot.x, w);
 }
 
 void WorldSpaceToCanvasSpace::ValidateInternal(bool) { Place(-1); }
