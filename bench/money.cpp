@@ -7,13 +7,13 @@
 //                                 picked is thrown back onto the floor, so 300 stay live
 // The money logic must stay small next to physics: the second costs at most twice the first.
 // Counter: picks = pieces picked per frame.
-#include <benchmark/benchmark.h>
-
 #include <filesystem>
 #include <memory>
 #include <random>
 #include <string>
 #include <vector>
+
+#include <benchmark/benchmark.h>
 
 #include "engine/core/Engine.h"
 #include "engine/core/ProcessState.h"
@@ -27,12 +27,12 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "game_framework/arrangers/StraightBoundsMBArrangeChildren.h"
 #include "game_framework/facades/OCLevelFacade.h"
 #include "game_framework/installers/OrvikCoreSceneInstaller.h"
 #include "game_framework/popups/PopUpContainer.h"
 #include "game_framework/settings/GameCoreSettings.h"
 #include "game_framework/signals/OCSgnl.h"
-#include "game_framework/arrangers/StraightBoundsMBArrangeChildren.h"
 #include "game_framework/softcurrency/PlayerSoftCurrencyConsumer.h"
 #include "game_framework/softcurrency/SoftCurrencyDisplay.h"
 #include "game_framework/softcurrency/SoftCurrencyMagnetUser.h"
@@ -168,13 +168,15 @@ void MoneyFrame_300Pieces(benchmark::State& state) {
     // 20 consumers on a grid: the player's pop-up kind and carriers; magnets on five of them.
     for (int i = 0; i < 20; ++i) {
         Eng::SceneObject* o = Eng::SceneObject::CreateDormant("Consumer", nullptr, world.scene);
-        o->transform()->SetPosition({-6.0f + 3.0f * static_cast<float>(i % 5), 0.5f, -4.5f + 3.0f * static_cast<float>(i / 5)});
+        o->transform()->SetPosition(
+            {-6.0f + 3.0f * static_cast<float>(i % 5), 0.5f, -4.5f + 3.0f * static_cast<float>(i / 5)});
         auto* box = o->AddComponent<Eng::BoxCollider>();
         box->isTrigger = true;
         box->size = {1.5f, 1, 1.5f};
         Eng::SceneObject* carrier = Eng::SceneObject::Create("Carrier", o->transform());
         carrier->transform()->SetLocalPosition({0, 1, 0});
-        auto* stack = Eng::SceneObject::Create("Stack", carrier->transform())->AddComponent<StraightBoundsMBArrangeChildren>();
+        auto* stack =
+            Eng::SceneObject::Create("Stack", carrier->transform())->AddComponent<StraightBoundsMBArrangeChildren>();
         stack->SetAxis(Vector3::up);
         auto* carried = carrier->AddComponent<BenchCarrier>();
         carried->Set(stack, 20);

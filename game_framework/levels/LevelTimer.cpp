@@ -1,11 +1,11 @@
 #include "game_framework/levels/LevelTimer.h"
 
+#include <algorithm>
+
 #include "engine/data/TypeRegistry.h"
 #include "engine/routines/Routine.h"
 #include "engine/time/TimeSpan.h"
 #include "engine/ui/Graphic.h"
-
-#include <algorithm>
 
 namespace OrvikCore::Game {
 

@@ -1,15 +1,15 @@
 #pragma once
 
+#include <string>
+#include <type_traits>
+#include <vector>
+
 #include "engine/math/Vector3.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 #include "signals_toolkit/signals/TheSignal.h"
-
-#include <string>
-#include <type_traits>
-#include <vector>
 
 namespace Eng {
 class CanvasGroup;

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/math/Vector3.h"
 #include "engine/scene/Ref.h"
 #include "game_framework/popups/PopUpView.h"
-
-#include <string>
-#include <vector>
 
 namespace Eng {
 class Graphic;

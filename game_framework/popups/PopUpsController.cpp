@@ -1,5 +1,8 @@
 #include "game_framework/popups/PopUpsController.h"
 
+#include <algorithm>
+#include <string>
+
 #include "engine/core/Debug.h"
 #include "engine/data/Assets.h"
 #include "engine/data/Instantiate.h"
@@ -8,9 +11,6 @@
 #include "engine/ui/RectTransform.h"
 #include "game_framework/popups/PopUpContainer.h"
 #include "game_framework/settings/GameCoreSettings.h"
-
-#include <algorithm>
-#include <string>
 
 namespace OrvikCore::Game {
 

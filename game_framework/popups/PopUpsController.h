@@ -1,15 +1,15 @@
 #pragma once
 
-#include "engine/scene/Ref.h"
-#include "game_framework/controllers/CoreController.h"
-#include "game_framework/popups/PopUpView.h"
-
 #include <memory>
 #include <string_view>
 #include <typeindex>
 #include <typeinfo>
 #include <unordered_map>
 #include <vector>
+
+#include "engine/scene/Ref.h"
+#include "game_framework/controllers/CoreController.h"
+#include "game_framework/popups/PopUpView.h"
 
 namespace Eng {
 class RectTransform;

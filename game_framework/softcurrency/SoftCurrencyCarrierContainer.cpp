@@ -1,5 +1,7 @@
 #include "game_framework/softcurrency/SoftCurrencyCarrierContainer.h"
 
+#include <algorithm>
+
 #include "engine/core/Debug.h"
 #include "engine/math/Random.h"
 #include "engine/scene/SceneObject.h"
@@ -7,8 +9,6 @@
 #include "engine/tween/Tweens.h"
 #include "game_framework/softcurrency/SoftCurrencyView.h"
 #include "signals_toolkit/haptic/IHapticService.h"
-
-#include <algorithm>
 
 namespace OrvikCore::Game {
 

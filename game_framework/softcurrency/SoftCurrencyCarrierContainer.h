@@ -1,13 +1,13 @@
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "engine/di/Inject.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Ref.h"
 #include "game_framework/levels/LevelItem.h"
-
-#include <functional>
-#include <vector>
 
 namespace OrvikCore::Game {
 

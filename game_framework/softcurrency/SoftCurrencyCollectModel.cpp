@@ -1,12 +1,12 @@
 #include "game_framework/softcurrency/SoftCurrencyCollectModel.h"
 
-#include "engine/core/Debug.h"
-#include "engine/math/Mathf.h"
-#include "engine/services/SaveStore.h"
-
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+
+#include "engine/core/Debug.h"
+#include "engine/math/Mathf.h"
+#include "engine/services/SaveStore.h"
 
 namespace OrvikCore::Game {
 

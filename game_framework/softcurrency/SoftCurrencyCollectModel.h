@@ -1,12 +1,12 @@
 #pragma once
 
-#include "game_framework/models/CoreModel.h"
-#include "game_framework/saves/SaveProperty.h"
-#include "signals_toolkit/signals/TheSignal.h"
-
 #include <cstdint>
 #include <memory>
 #include <string_view>
+
+#include "game_framework/models/CoreModel.h"
+#include "game_framework/saves/SaveProperty.h"
+#include "signals_toolkit/signals/TheSignal.h"
 
 namespace Eng {
 class ISaveStore;

@@ -1,14 +1,14 @@
 #include "game_framework/softcurrency/SoftCurrencyConsumer.h"
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "engine/math/Mathf.h"
 #include "engine/math/Random.h"
 #include "engine/scene/SceneObject.h"
 #include "game_framework/softcurrency/SoftCurrencyCarrierContainer.h"
 #include "game_framework/softcurrency/SoftCurrencyConsumersController.h"
-
-#include <algorithm>
-#include <cmath>
-#include <vector>
 
 namespace OrvikCore::Game {
 

@@ -1,13 +1,13 @@
 #include "game_framework/softcurrency/SoftCurrencyConsumersController.h"
 
+#include <algorithm>
+#include <string>
+
 #include "engine/core/Debug.h"
 #include "engine/scene/SceneObject.h"
 #include "game_framework/signals/OCSgnl.h"
 #include "game_framework/softcurrency/SoftCurrencyConsumer.h"
 #include "game_framework/softcurrency/SoftCurrencyView.h"
-
-#include <algorithm>
-#include <string>
 
 namespace OrvikCore::Game {
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/Ref.h"
 #include "game_framework/controllers/ControllerInternal.h"
-
-#include <vector>
 
 namespace OrvikCore::Game {
 

@@ -1,12 +1,12 @@
 #include "game_framework/softcurrency/SoftCurrencyMagnetController.h"
 
+#include <algorithm>
+
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/time/Time.h"
 #include "game_framework/softcurrency/SoftCurrencyMagnetUser.h"
 #include "game_framework/softcurrency/SoftCurrencyView.h"
-
-#include <algorithm>
 
 namespace OrvikCore::Game {
 
@@ -18,8 +18,8 @@ void SoftCurrencyMagnetController::Add(SoftCurrencyMagnetUser* user) {
 
 void SoftCurrencyMagnetController::Catch(MagnetUserPair& pair, const Eng::Vector3& at) {
     const SoftCurrencyMagnetUser& user = *pair.user.Get();
-    const int hits = Eng::Physics::OverlapSphereNonAlloc(at, user.radius, _overlapResult, user.layerMask,
-                                                         user.queryTriggerInteraction);
+    const int hits =
+        Eng::Physics::OverlapSphereNonAlloc(at, user.radius, _overlapResult, user.layerMask, user.queryTriggerInteraction);
     pair.caughtObjects.clear();
     for (int i = 0; i < hits; ++i) {
         SoftCurrencyView* piece = _overlapResult[static_cast<std::size_t>(i)]->GetComponentInParent<SoftCurrencyView>();

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <array>
+#include <vector>
+
 #include "engine/di/Kernel.h"
 #include "engine/scene/Ref.h"
 #include "game_framework/controllers/ControllerInternal.h"
-
-#include <array>
-#include <vector>
 
 namespace Eng {
 class Collider;

@@ -1,13 +1,13 @@
 #include "game_framework/softcurrency/SoftCurrencyScatterController.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Debug.h"
 #include "engine/math/Random.h"
 #include "engine/physics/Rigidbody.h"
 #include "game_framework/controllers/scene/VfxStack.h"
 #include "game_framework/settings/GameCoreSettings.h"
-
-#include <algorithm>
-#include <cmath>
 
 namespace OrvikCore::Game {
 

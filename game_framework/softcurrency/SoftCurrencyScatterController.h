@@ -1,10 +1,10 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/math/Vector3.h"
 #include "game_framework/controllers/ControllerInternal.h"
 #include "game_framework/softcurrency/SoftCurrencyView.h"
-
-#include <functional>
 
 namespace OrvikCore::Game {
 

@@ -1,5 +1,7 @@
 #include "game_framework/softcurrency/SoftCurrencyView.h"
 
+#include <algorithm>
+
 #include "engine/core/Debug.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/scene/SceneObject.h"
@@ -10,8 +12,6 @@
 #include "game_framework/softcurrency/SC3DVariant.h"
 #include "game_framework/softcurrency/SoftCurrencyConsumer.h"
 #include "signals_toolkit/utils/TransformExtensions.h"
-
-#include <algorithm>
 
 namespace OrvikCore::Game {
 

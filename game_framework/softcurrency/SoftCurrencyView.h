@@ -1,12 +1,12 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/di/MemoryPool.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Ref.h"
 #include "game_framework/levels/LevelItem.h"
-
-#include <vector>
 
 namespace OrvikCore::Game {
 

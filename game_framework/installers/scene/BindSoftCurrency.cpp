@@ -1,3 +1,5 @@
+#include <memory>
+
 #include "engine/data/Assets.h"
 #include "engine/di/Container.h"
 #include "engine/services/SaveStore.h"
@@ -11,8 +13,6 @@
 #include "game_framework/softcurrency/SoftCurrencyScatterController.h"
 #include "game_framework/softcurrency/SoftCurrencyView.h"
 #include "signals_toolkit/extensions/ContainerExtensions.h"
-
-#include <memory>
 
 namespace OrvikCore::Game {
 
@@ -30,7 +30,8 @@ void OrvikCoreSceneInstaller::BindSoftCurrency() {
     c.BindInterfacesAndSelfTo<SoftCurrencyFactoryRequestProvider>().AsSingle();
     const Eng::SceneObject* piece =
         settings.blueprint3D.IsValid() ? Eng::Assets::LoadTemplate(settings.blueprint3D.key()) : nullptr;
-    c.BindMemoryPool<SoftCurrencyView::Pool>().FromComponentInNewPrefab<SoftCurrencyView>(piece).UnderTransformGroup("ScPool");
+    c.BindMemoryPool<SoftCurrencyView::Pool>().FromComponentInNewPrefab<SoftCurrencyView>(piece).UnderTransformGroup(
+        "ScPool");
     if (settings.enableMagnet) ContainerExtensions::BindDefault<SoftCurrencyMagnetController>(c);
     if (settings.scatter.enable) ContainerExtensions::BindDefault<SoftCurrencyScatterController>(c);
 }

@@ -87,7 +87,8 @@ void WorldSpaceToCanvasSpace::Place(float dt) {
         case Eng::RenderMode::ScreenSpaceCamera: {
             const Vector3 screen = cam->ViewportToScreenPoint(cam->WorldToViewportPoint(p));
             if (Eng::RectTransform* plane = parentRT())
-                Eng::RectTransformUtility::ScreenPointToWorldPointInRectangle(*plane, Eng::Vector2(screen.x, screen.y), cam, s);
+                Eng::RectTransformUtility::ScreenPointToWorldPointInRectangle(*plane, Eng::Vector2(screen.x, screen.y), cam,
+                                                                              s);
             break;
         }
         default: break;

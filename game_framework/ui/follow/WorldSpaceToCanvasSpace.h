@@ -16,7 +16,9 @@ namespace OrvikCore::Game {
 
 // Screen borders a followed element must not cross (flags).
 enum class Borders : int { None = 0, Left = 1, Right = 2, Top = 4, Bottom = 8 };
-constexpr Borders operator|(Borders a, Borders b) { return static_cast<Borders>(static_cast<int>(a) | static_cast<int>(b)); }
+constexpr Borders operator|(Borders a, Borders b) {
+    return static_cast<Borders>(static_cast<int>(a) | static_cast<int>(b));
+}
 constexpr bool HasBorder(Borders set, Borders flag) { return (static_cast<int>(set) & static_cast<int>(flag)) != 0; }
 
 // Keeps a UI element over a point of the world: a followed transform, else a fixed point, shifted

@@ -1,13 +1,13 @@
 #include "game_content/startup/GameStartup.h"
 
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/camera/Screen.h"
 #include "engine/core/Application.h"
@@ -29,8 +29,8 @@
 #include "game_framework/ui/overlays/TransitionOverlayManager.h"
 #include "game_framework/ui/windows/LevelStartWindow.h"
 #include "signals_toolkit/signals/SignalHub.h"
-#include "tests/support/FrameDriver.h"
 #include "tests/support/BindingDump.h"
+#include "tests/support/FrameDriver.h"
 #include "tests/support/LiveHeap.h"
 #include "tests/support/TestSupport.h"
 

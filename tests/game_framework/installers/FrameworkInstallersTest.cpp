@@ -1,7 +1,8 @@
-#include "game_framework/installers/OrvikCorePreProjectInstaller.h"
-#include "game_framework/installers/OrvikCoreProjectInstaller.h"
-#include "game_framework/installers/OrvikCoreSceneInstaller.h"
-#include "game_framework/installers/PreProjectContext.h"
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
@@ -14,6 +15,10 @@
 #include "game_framework/controllers/scene/RoutineRunner.h"
 #include "game_framework/facades/OCLevelFacade.h"
 #include "game_framework/fever/FeverController.h"
+#include "game_framework/installers/OrvikCorePreProjectInstaller.h"
+#include "game_framework/installers/OrvikCoreProjectInstaller.h"
+#include "game_framework/installers/OrvikCoreSceneInstaller.h"
+#include "game_framework/installers/PreProjectContext.h"
 #include "game_framework/levels/LevelManager.h"
 #include "game_framework/levels/StoryLevelsCollection.h"
 #include "game_framework/popups/PopUpContainer.h"
@@ -29,12 +34,6 @@
 #include "signals_toolkit/input/SwipeEventCatcher.h"
 #include "tests/support/BindingDump.h"
 #include "tests/support/TestSupport.h"
-
-#include <gtest/gtest.h>
-
-#include <functional>
-#include <string>
-#include <vector>
 
 using namespace OrvikCore::Game;
 using Eng::Di::Container;

@@ -1,5 +1,8 @@
-#include "game_framework/installers/OrvikCoreProjectInstaller.h"
-#include "game_framework/installers/OrvikCoreSceneInstaller.h"
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
@@ -11,6 +14,8 @@
 #include "game_framework/controllers/scene/RoutineRunner.h"
 #include "game_framework/controllers/scene/SceneStateHandler.h"
 #include "game_framework/facades/OCLevelFacade.h"
+#include "game_framework/installers/OrvikCoreProjectInstaller.h"
+#include "game_framework/installers/OrvikCoreSceneInstaller.h"
 #include "game_framework/popups/PopUpContainer.h"
 #include "game_framework/providers/EngineEventProvider.h"
 #include "game_framework/settings/GameCoreSettings.h"
@@ -19,16 +24,9 @@
 #include "game_framework/softcurrency/SoftCurrencyView.h"
 #include "game_framework/statemachine/StateMachine.h"
 #include "signals_toolkit/extensions/ContainerExtensions.h"
+#include "tests/game_framework/statemachine/GameStates.h"
 #include "tests/support/LiveHeap.h"
 #include "tests/support/TestSupport.h"
-
-#include "tests/game_framework/statemachine/GameStates.h"
-
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <string>
-#include <vector>
 
 using namespace OrvikCore::Game;
 using Eng::Di::Container;

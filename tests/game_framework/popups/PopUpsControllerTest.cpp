@@ -1,5 +1,10 @@
 #include "game_framework/popups/PopUpsController.h"
 
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/data/Assets.h"
@@ -13,11 +18,6 @@
 #include "game_framework/ui/follow/WorldSpaceToCanvasSpace.h"
 #include "tests/engine/data/DataTestSupport.h"
 #include "tests/support/FrameDriver.h"
-
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
 
 using namespace OrvikCore::Game;
 
@@ -53,9 +53,11 @@ protected:
     }
     void Text(const std::string& key, const std::string& id, bool enableId, const std::string& says) {
         Write(key, R"({"objects": [{"name": "Text", "components": [{"type": "RectTransform"}, {"type": "CanvasGroup"},
-            {"type": "TextPopUpView", "fields": {"_id": ")" + id + R"(", "_enableId": )" + (enableId ? "true" : "false") +
+            {"type": "TextPopUpView", "fields": {"_id": ")" +
+                       id + R"(", "_enableId": )" + (enableId ? "true" : "false") +
                        R"(, "_text": {"ref": "Text"}}},
-            {"type": "Text", "fields": {"text": ")" + says + R"("}}]}]})");
+            {"type": "Text", "fields": {"text": ")" +
+                       says + R"("}}]}]})");
     }
     PopUpsController& Controller() {
         if (!_controller) _controller = container.Instantiate<PopUpsController>();
@@ -174,8 +176,8 @@ TEST_F(PopUpsControllerTest, SleepingLettersLightUpInTurnAndFadeOutTogether) {
     // Letter i fades in from 0.25 + 0.4 i over 0.5 s; all fade out from 1.7 s to 2.0 s; the loop
     // starts over at 2.0 s. -1: a letter on its way.
     const std::vector<Moment> moments = {
-        {0.25, {0, 0, 0}},  {0.65, {-1, 0, 0}}, {0.75, {1, -1, 0}}, {1.05, {1, -1, 0}}, {1.15, {1, 1, -1}},
-        {1.7, {1, 1, 1}},   {1.85, {-1, -1, -1}}, {2.0 - 1e-3, {0, 0, 0}}, {2.25, {0, 0, 0}}, {2.75, {1, -1, 0}},
+        {0.25, {0, 0, 0}}, {0.65, {-1, 0, 0}},   {0.75, {1, -1, 0}},      {1.05, {1, -1, 0}}, {1.15, {1, 1, -1}},
+        {1.7, {1, 1, 1}},  {1.85, {-1, -1, -1}}, {2.0 - 1e-3, {0, 0, 0}}, {2.25, {0, 0, 0}},  {2.75, {1, -1, 0}},
     };
     double now = 0;
     for (const Moment& m : moments) {

@@ -1,14 +1,14 @@
 #include "game_framework/softcurrency/SoftCurrencyCollectModel.h"
 
-#include "engine/core/Debug.h"
-#include "game_framework/settings/GameCoreSettings.h"
-#include "game_framework/softcurrency/PlayerSoftCurrencyCollectModel.h"
-#include "tests/game_framework/saves/SaveTestSupport.h"
-
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "engine/core/Debug.h"
+#include "game_framework/settings/GameCoreSettings.h"
+#include "game_framework/softcurrency/PlayerSoftCurrencyCollectModel.h"
+#include "tests/game_framework/saves/SaveTestSupport.h"
 
 using namespace OrvikCore::Game;
 
@@ -48,24 +48,45 @@ TEST_F(SoftCurrencyCollectModelTest, EarnCollectAndUseInBothModes) {
         {"use beyond the balance takes what there is", false, 20, [](M& m) { m.Use(30); }, 0, 0, 0, 0, {0}, {20}},
         {"a negative earning stops at 0", false, 20, [](M& m) { m.Earn(-50, true); }, 0, 0, 0, 0, {1}, {}},
         {"collect is earn when not split", false, 10, [](M& m) { m.Collect(10, true); }, 20, 20, 20, 20, {1}, {}},
-        {"split: collected apart from earned", true, 50,
+        {"split: collected apart from earned",
+         true,
+         50,
          [](M& m) {
              m.Collect(10, true);
              m.Collect(10, true);
          },
-         50, 20, 20, 70, {1, 1}, {}},
-        {"split: earn leaves the collected money", true, 50,
+         50,
+         20,
+         20,
+         70,
+         {1, 1},
+         {}},
+        {"split: earn leaves the collected money",
+         true,
+         50,
          [](M& m) {
              m.Collect(4, false);
              m.Earn(6, true);
          },
-         56, 4, 4, 60, {1}, {}},
-        {"split: use spends only earned money", true, 5,
+         56,
+         4,
+         4,
+         60,
+         {1},
+         {}},
+        {"split: use spends only earned money",
+         true,
+         5,
          [](M& m) {
              m.Collect(40, true);
              m.Use(30);
          },
-         0, 40, 40, 40, {1, 0}, {5}},
+         0,
+         40,
+         40,
+         40,
+         {1, 0},
+         {5}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

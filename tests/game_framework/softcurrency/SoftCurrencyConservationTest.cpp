@@ -1,3 +1,9 @@
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include <gtest/gtest.h>
+
 #include "engine/math/Random.h"
 #include "engine/physics/Collider.h"
 #include "game_framework/signals/OCSgnl.h"
@@ -6,12 +12,6 @@
 #include "game_framework/softcurrency/SoftCurrencyMagnetUser.h"
 #include "game_framework/softcurrency/SoftCurrencyScatterController.h"
 #include "tests/game_framework/softcurrency/SoftCurrencyTestSupport.h"
-
-#include <gtest/gtest.h>
-
-#include <string>
-#include <unordered_set>
-#include <vector>
 
 using namespace OrvikCore::Game;
 using Eng::Vector3;
@@ -39,8 +39,9 @@ protected:
     }
     void Magnet(Eng::Transform* on, float radius, float force) {
         Eng::SceneObject* magnet = Make("magnets/M", R"({"objects": [{"name": "Magnet", "components": [
-            {"type": "SoftCurrencyMagnetUser", "fields": {"radius": )" + std::to_string(radius) + R"(, "force": )" +
-                                                          std::to_string(force) + R"(, "queryTriggerInteraction": 2}}]}]})");
+            {"type": "SoftCurrencyMagnetUser", "fields": {"radius": )" +
+                                                         std::to_string(radius) + R"(, "force": )" + std::to_string(force) +
+                                                         R"(, "queryTriggerInteraction": 2}}]}]})");
         magnet->transform()->SetParent(on, false);
     }
 };

@@ -1,16 +1,16 @@
 #include "game_framework/softcurrency/SoftCurrencyConsumer.h"
 
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
 #include "engine/core/Debug.h"
 #include "engine/math/Random.h"
 #include "game_framework/softcurrency/PlayerSoftCurrencyCollectModel.h"
 #include "game_framework/softcurrency/SoftCurrencyCarrierContainer.h"
 #include "game_framework/softcurrency/SoftCurrencyConsumersController.h"
 #include "tests/game_framework/softcurrency/SoftCurrencyTestSupport.h"
-
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
 
 using namespace OrvikCore::Game;
 using MoneyTest::TillConsumer;

@@ -1,13 +1,12 @@
-#include "game_framework/softcurrency/SoftCurrencyMagnetController.h"
-
-#include "game_framework/softcurrency/SoftCurrencyMagnetUser.h"
-#include "tests/game_framework/softcurrency/SoftCurrencyTestSupport.h"
-#include "tests/support/VectorExpect.h"
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
+#include "game_framework/softcurrency/SoftCurrencyMagnetController.h"
+#include "game_framework/softcurrency/SoftCurrencyMagnetUser.h"
+#include "tests/game_framework/softcurrency/SoftCurrencyTestSupport.h"
+#include "tests/support/VectorExpect.h"
 
 using namespace OrvikCore::Game;
 using Eng::Vector3;
@@ -19,8 +18,10 @@ protected:
     SoftCurrencyMagnetTest() { Settings().softCurrency.enableMagnet = true; }
     SoftCurrencyMagnetUser* User(const Vector3& at, float radius, float force) {
         const std::string r = std::to_string(radius), f = std::to_string(force);
-        return Make("magnets/User", R"({"objects": [{"name": "Magnet", "components": [{"type": "SoftCurrencyMagnetUser",
-                    "fields": {"radius": )" + r + R"(, "force": )" + f + R"(, "queryTriggerInteraction": 2}}]}]})",
+        return Make("magnets/User",
+                    R"({"objects": [{"name": "Magnet", "components": [{"type": "SoftCurrencyMagnetUser",
+                    "fields": {"radius": )" +
+                        r + R"(, "force": )" + f + R"(, "queryTriggerInteraction": 2}}]}]})",
                     at)
             ->GetComponent<SoftCurrencyMagnetUser>();
     }
@@ -42,7 +43,7 @@ TEST_F(SoftCurrencyMagnetTest, PiecesAreCaughtEveryTenthOfASecondAndPulledInAtTh
         EXPECT_EQ(Caught().size(), 1u) << "step " << step;
     }
     TestSupport::ExpectNear(near->transform()->position(), Vector3::zero);  // placed exactly on the user once close
-    Step();  // step 6 catches again
+    Step();                                                                 // step 6 catches again
     EXPECT_EQ(Caught().size(), 2u);
     TestSupport::ExpectNear(late->transform()->position(), {0, 0, 1.8f});
     user->active = false;

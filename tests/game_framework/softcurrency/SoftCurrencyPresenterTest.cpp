@@ -1,5 +1,11 @@
 #include "game_framework/softcurrency/SoftCurrencyPresenter.h"
 
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
 #include "engine/core/Debug.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
@@ -13,12 +19,6 @@
 #include "tests/game_framework/softcurrency/SoftCurrencyTestSupport.h"
 #include "tests/support/VectorExpect.h"
 
-#include <gtest/gtest.h>
-
-#include <cmath>
-#include <string>
-#include <vector>
-
 using namespace OrvikCore::Game;
 using Eng::Vector3;
 using MoneyTest::TillConsumer;
@@ -30,7 +30,8 @@ protected:
     SoftCurrencyDisplay* Counter(const std::string& type) {
         Eng::SceneObject* counter = Make("ui/Counter" + type, R"({"objects": [{"name": "Counter", "components": [
             {"type": "RectTransform", "fields": {"sizeDelta": [300, 80]}}, {"type": "CanvasGroup"},
-            {"type": "SoftCurrencyDisplay", "fields": {"_type": ")" + type + R"(", "_imgIcon": {"ref": "Counter/Icon"},
+            {"type": "SoftCurrencyDisplay", "fields": {"_type": ")" +
+                                                                  type + R"(", "_imgIcon": {"ref": "Counter/Icon"},
              "_txtAmount": {"ref": "Counter/Amount"}}}],
           "children": [{"name": "Icon", "transform": {"position": [900, 1800, 0]}, "components": [{"type": "RectTransform"}, {"type": "Image"}]},
                        {"name": "Amount", "components": [{"type": "RectTransform"}, {"type": "Text", "fields": {"text": "0"}}]}]}]})");

@@ -1,14 +1,13 @@
-#include "game_framework/softcurrency/SoftCurrencyScatterController.h"
-
-#include "engine/core/Debug.h"
-#include "engine/math/Random.h"
-#include "tests/game_framework/softcurrency/SoftCurrencyTestSupport.h"
-
-#include <gtest/gtest.h>
-
 #include <numeric>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Debug.h"
+#include "engine/math/Random.h"
+#include "game_framework/softcurrency/SoftCurrencyScatterController.h"
+#include "tests/game_framework/softcurrency/SoftCurrencyTestSupport.h"
 
 using namespace OrvikCore::Game;
 using Eng::Vector3;

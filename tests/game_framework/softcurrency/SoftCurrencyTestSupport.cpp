@@ -35,9 +35,12 @@ std::string Look(const std::string& name, float height) {
     const std::string h = std::to_string(height);
     const std::string half = std::to_string(height * 0.5f);
     return R"({"name": ")" + name + R"(", "components": [
-        {"type": "Renderer", "fields": {"localBounds": {"center": [0, 0, 0], "extents": [0.3, )" + half + R"(, 0.15]}}},
-        {"type": "BoxCollider", "fields": {"size": [0.6, )" + h + R"(, 0.3]}},
-        {"type": "SC3DVariant", "fields": {"_collider": {"ref": "Bill/)" + name + R"("}, "_sensor": {"ref": "Bill/)" + name +
+        {"type": "Renderer", "fields": {"localBounds": {"center": [0, 0, 0], "extents": [0.3, )" +
+           half + R"(, 0.15]}}},
+        {"type": "BoxCollider", "fields": {"size": [0.6, )" +
+           h + R"(, 0.3]}},
+        {"type": "SC3DVariant", "fields": {"_collider": {"ref": "Bill/)" +
+           name + R"("}, "_sensor": {"ref": "Bill/)" + name +
            R"(/Sensor"}}}],
       "children": [{"name": "Sensor", "components": [{"type": "SphereCollider", "fields": {"isTrigger": true, "radius": 0.35}}]}]})";
 }
@@ -50,7 +53,8 @@ MoneyFixture::MoneyFixture() {
         {"type": "Rigidbody"},
         {"type": "BoundsMB", "fields": {"size": [0.6, 0.05, 0.3]}},
         {"type": "BillScView", "fields": {"_variants": [{"ref": "Bill/Single"}, {"ref": "Bill/Pack"}, {"ref": "Bill/Brick"}]}}],
-      "children": [)" + Look("Single", 0.05f) + "," + Look("Pack", 0.15f) + "," + Look("Brick", 0.3f) + "]}]}");
+      "children": [)" + Look("Single", 0.05f) +
+                            "," + Look("Pack", 0.15f) + "," + Look("Brick", 0.3f) + "]}]}");
     Write("popups/Coin", R"({"objects": [{"name": "Coin", "components": [
         {"type": "RectTransform", "fields": {"sizeDelta": [60, 60]}},
         {"type": "CanvasGroup"},
@@ -129,12 +133,15 @@ std::string MoneyFixture::ConsumerDocument(const std::string& name, const std::s
     const std::string typeName = Eng::EnumToString(pickUpType);
     const std::string own = type == "TillConsumer" ? R"(, "money": )" + std::to_string(money) : "";
     return R"({"objects": [{"name": ")" + name + R"(", "components": [
-        {"type": "BoxCollider", "fields": {"isTrigger": true, "size": [)" + s + "," + s + "," + s + R"(]}},
-        {"type": ")" + type + R"(", "fields": {"_pickUpType": ")" + typeName + R"(", "_carrierContainer": {"ref": ")" +
-           name + R"(/Carrier"})" + own + R"(}}],
+        {"type": "BoxCollider", "fields": {"isTrigger": true, "size": [)" +
+           s + "," + s + "," + s + R"(]}},
+        {"type": ")" +
+           type + R"(", "fields": {"_pickUpType": ")" + typeName + R"(", "_carrierContainer": {"ref": ")" + name +
+           R"(/Carrier"})" + own + R"(}}],
       "children": [{"name": "Carrier", "transform": {"position": [0, 1, 0]}, "components": [
-          {"type": "StackingSoftCurrencyCarrierContainer", "fields": {"_maxAmount": )" + std::to_string(maxAmount) +
-           R"(, "_angleYMinMax": [-20, 20], "_arrangeChildrenContainer": {"ref": ")" + name + R"(/Carrier/Stack"}}}],
+          {"type": "StackingSoftCurrencyCarrierContainer", "fields": {"_maxAmount": )" +
+           std::to_string(maxAmount) + R"(, "_angleYMinMax": [-20, 20], "_arrangeChildrenContainer": {"ref": ")" + name +
+           R"(/Carrier/Stack"}}}],
         "children": [{"name": "Stack", "components": [
           {"type": "StraightBoundsMBArrangeChildren", "fields": {"_axis": [0, 1, 0]}}]}]}]}]})";
 }

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "engine/core/Engine.h"
 #include "engine/di/Context.h"
 #include "engine/math/Vector3.h"
@@ -16,11 +21,6 @@
 #include "tests/engine/data/DataTestSupport.h"
 #include "tests/support/FrameDriver.h"
 #include "tests/support/TestSupport.h"
-
-#include <functional>
-#include <memory>
-#include <string>
-#include <vector>
 
 namespace MoneyTest {
 
@@ -70,8 +70,8 @@ protected:
     // A consumer with a trigger box of `size` around `at`; a carrier consumer gets a stacking
     // carrier (unlimited when maxAmount is -1).
     template <class C>
-    C* Consumer(const std::string& name, OrvikCore::Game::PickUpType type, const Eng::Vector3& at = {},
-                int maxAmount = -1, double money = 0, float size = 1.0f) {
+    C* Consumer(const std::string& name, OrvikCore::Game::PickUpType type, const Eng::Vector3& at = {}, int maxAmount = -1,
+                double money = 0, float size = 1.0f) {
         return Make("consumers/" + name, ConsumerDocument(name, TypeName<C>(), type, maxAmount, money, size), at)
             ->template GetComponent<C>();
     }

@@ -1,5 +1,10 @@
 #include "game_framework/softcurrency/SoftCurrencyView.h"
 
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
 #include "engine/core/Debug.h"
 #include "engine/physics/Collider.h"
 #include "game_framework/arrangers/BoundsMB.h"
@@ -8,11 +13,6 @@
 #include "game_framework/softcurrency/SoftCurrencyCarrierContainer.h"
 #include "tests/game_framework/softcurrency/SoftCurrencyTestSupport.h"
 #include "tests/support/VectorExpect.h"
-
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
 
 using namespace OrvikCore::Game;
 using Eng::Vector3;
@@ -24,8 +24,9 @@ class SoftCurrencyViewTest : public MoneyTest::MoneyFixture {
 protected:
     // Every pick raised on the scene hub.
     void RecordPicks() {
-        hub->Get<OCSgnl::SoftCurrencySignals::Pick>()->On(
-            [this](SoftCurrencyView* view, SoftCurrencyConsumer* consumer) { picks.push_back({view, consumer}); });
+        hub->Get<OCSgnl::SoftCurrencySignals::Pick>()->On([this](SoftCurrencyView* view, SoftCurrencyConsumer* consumer) {
+            picks.push_back({view, consumer});
+        });
     }
     static int ShownIndex(SoftCurrencyView& piece) {
         for (std::size_t i = 0; i < piece.variants().size(); ++i)

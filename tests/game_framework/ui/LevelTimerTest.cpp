@@ -1,15 +1,15 @@
 #include "game_framework/levels/LevelTimer.h"
 
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
 #include "engine/core/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Graphic.h"
 #include "tests/support/FrameDriver.h"
-
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
 
 using namespace OrvikCore::Game;
 
@@ -45,8 +45,8 @@ TEST_F(LevelTimerTest, ShowsMinutesAndSecondsOfTheHour) {
         int sec;
         const char* shown;
     };
-    for (const Case& c : std::vector<Case>{{59, "00:59"}, {60, "01:00"}, {75, "01:15"}, {3599, "59:59"}, {3600, "00:00"},
-                                           {-5, "00:00"}}) {
+    for (const Case& c :
+         std::vector<Case>{{59, "00:59"}, {60, "01:00"}, {75, "01:15"}, {3599, "59:59"}, {3600, "00:00"}, {-5, "00:00"}}) {
         timer->sec(c.sec);
         EXPECT_EQ(text->text, c.shown) << c.sec;
     }

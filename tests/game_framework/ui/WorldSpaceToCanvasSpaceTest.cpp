@@ -1,5 +1,10 @@
 #include "game_framework/ui/follow/WorldSpaceToCanvasSpace.h"
 
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
 #include "engine/camera/Camera.h"
 #include "engine/camera/Screen.h"
 #include "engine/core/Engine.h"
@@ -8,11 +13,6 @@
 #include "engine/ui/RectTransform.h"
 #include "tests/support/FrameDriver.h"
 #include "tests/support/VectorExpect.h"
-
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
 
 using namespace OrvikCore::Game;
 using Eng::Vector3;
