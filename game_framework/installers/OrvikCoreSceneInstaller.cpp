@@ -15,6 +15,7 @@
 #include "game_framework/settings/GameCoreSettings.h"
 #include "game_framework/signals/OCStr.h"
 #include "game_framework/themes/LevelThemes.h"
+#include "game_framework/ui/MainCanvas.h"
 #include "game_framework/ui/overlays/OverlayScreenController.h"
 #include "game_framework/ui/windows/UIWindowFactory.h"
 #include "signals_toolkit/extensions/ContainerExtensions.h"
@@ -48,15 +49,18 @@ void OrvikCoreSceneInstaller::InstallBindings() {
     BindSignalHub();
     ContainerExtensions::BindDefault<SceneLoader>(c);
     ContainerExtensions::BindDefault<RoutineRunner>(c);
+    c.BindInterfacesAndSelfTo<MainCanvas>().FromComponentInHierarchy(true).AsSingle().NonLazy();
     BindVirtualCameras();
+    if (settings.softCurrency.enableSoftCurrency.value()) BindSoftCurrency();
     if (settings.eventCatcher.enableCast) BindEventCatcherCast();
     if (settings.eventCatcher.enableSwipe) BindEventCatcherSwipe();
+    if (IsSeasonsProgressEnable()) BindSeasons();
     if (settings.levels.enableLevelProgress.value()) BindLevelProgress();
     if (settings.controls.enableJoystick) BindJoystick();
     if (settings.controls.enableSlideControl) BindSlideControl();
-    if (IsSeasonsProgressEnable()) BindSeasons();
     if (settings.themes.useThemes) BindThemeController();
     if (settings.userSettings.AnyAvailable()) BindUserSettings();
+    if (settings.popUps.enable) BindPopUps();
     BindOverlayScreen();
     BindVirtualCameraShake();
     BindWindowFactory();

@@ -49,6 +49,9 @@ protected:
     virtual void BindThemeController();
     // When the settings offer any of the music, sounds, haptic or game-info switches.
     virtual void BindUserSettings();
+    // The player's money, its pieces and their pool, with the magnet and the scatter when switched on.
+    virtual void BindSoftCurrency();
+    void BindPopUps();
     void BindOverlayScreen();
     virtual void BindVirtualCameraShake();
     void BindWindowFactory();

@@ -7,6 +7,7 @@
 #include "game_framework/signals/LevelItemSignals.h"
 #include "game_framework/signals/LevelSignals.h"
 #include "game_framework/signals/ReviveSignals.h"
+#include "game_framework/signals/SoftCurrencySignals.h"
 #include "game_framework/signals/StateMachineSignals.h"
 #include "game_framework/signals/TheSignalLevel.h"
 #include "game_framework/signals/TheSignalSceneContext.h"
@@ -29,6 +30,7 @@ public:
     using ReviveSignals = OrvikCore::Game::ReviveSignals;
     using VirtualCameraSignals = OrvikCore::Game::VirtualCameraSignals;
     using UserSettingsSignals = OrvikCore::Game::UserSettingsSignals;
+    using SoftCurrencySignals = OrvikCore::Game::SoftCurrencySignals;
 };
 
 // Signals of the project hub.

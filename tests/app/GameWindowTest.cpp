@@ -16,6 +16,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -26,6 +27,13 @@
 #include "game_framework/levels/LevelManager.h"
 #include "game_framework/settings/JoystickSettings.h"
 #include "game_framework/steps/StepProgressDisplayBuilder.h"
+#include "game_framework/popups/PopUpViews.h"
+#include "game_framework/popups/PopUpsController.h"
+#include "game_framework/softcurrency/PlayerSoftCurrencyCollectModel.h"
+#include "game_framework/softcurrency/SC3DVariant.h"
+#include "game_framework/softcurrency/SoftCurrencyDisplay.h"
+#include "game_framework/softcurrency/SoftCurrencyPresenter.h"
+#include "game_framework/softcurrency/SoftCurrencyView.h"
 #include "game_framework/ui/overlays/TransitionOverlayManager.h"
 #include "signals_toolkit/utils/TextureSpriteUtils.h"
 #include "tests/app/GameWindowFixture.h"
@@ -346,6 +354,87 @@ TEST_F(GameWindowTest, ClosingTheWindowEndsTheRunWithEverySaveWritten) {
     std::stringstream text;
     text << in.rdbuf();
     EXPECT_NE(text.str().find("DesktopProbe"), std::string::npos) << text.str();
+}
+
+// The screen rectangle around a box of the world, as the camera sees it.
+Eng::Rect ScreenRectOf(const Eng::Camera& camera, const Eng::Bounds& box) {
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (const float x : {box.min().x, box.max().x})
+        for (const float y : {box.min().y, box.max().y})
+            for (const float z : {box.min().z, box.max().z}) {
+                const Eng::Vector3 s = camera.WorldToScreenPoint({x, y, z});
+                x0 = std::min(x0, s.x), y0 = std::min(y0, s.y), x1 = std::max(x1, s.x), y1 = std::max(y1, s.y);
+            }
+    return Eng::Rect::MinMaxRect(x0, y0, x1, y1);
+}
+
+Eng::Rect ScreenRectOf(Eng::Transform* ui) {
+    std::array<Eng::Vector3, 4> corners;
+    static_cast<Eng::RectTransform*>(ui)->GetWorldCorners(corners);
+    return Eng::Rect::MinMaxRect(corners[0].x, corners[0].y, corners[2].x, corners[2].y);
+}
+
+TEST_F(GameWindowTest, MoneyPiecesTheCounterAndACoinFlyingToItAreDrawn) {
+    using namespace OrvikCore::Game;
+    Eng::LogCapture log;
+    ASSERT_TRUE(FramesUntil(LevelReady));
+    ASSERT_TRUE(FramesUntil(OverlayGone));
+    Eng::Di::Container* scene = nullptr;
+    for (Eng::SceneObject* root : Eng::SceneManager::GetSceneByName("GameScene")->GetRootObjects())
+        if (auto* context = root->GetComponentInChildren<Eng::Di::SceneContext>(true)) scene = context->GetContainer();
+    ASSERT_NE(scene, nullptr);
+
+    // One piece of each look on the floor, money earned, and a coin on its way to the counter.
+    auto* pool = scene->Resolve<SoftCurrencyView::Pool>();
+    std::vector<SoftCurrencyView*> pieces;
+    const std::vector<std::pair<int, Eng::Vector3>> placed = {{1, {-3, 0, 3}}, {10, {0, 0, 3}}, {60, {3, 0, 3}}};
+    for (const auto& [capacity, at] : placed) {
+        SoftCurrencyView* piece = pool->Spawn();
+        piece->SetCapacity(capacity);
+        piece->SetPortable();
+        piece->transform()->SetPosition(at);
+        pieces.push_back(piece);
+    }
+    scene->Resolve<PlayerSoftCurrencyCollectModel>()->Earn(1234, true);
+    auto* presenter = scene->Resolve<SoftCurrencyPresenter>();
+    presenter->SpawnPopUps({0, 0, 7});
+    for (int i = 0; i < 6; ++i) Frame();
+
+    Eng::Camera* camera = Eng::Camera::main();
+    const auto path = data.path() / "money.png";
+    ASSERT_TRUE(OrvikCore::Tools::TextureSpriteUtils::Save(*camera, nullptr, path.string()));
+    const auto shot = OrvikCore::Tools::TextureSpriteUtils::LoadTexturePNG(path.string());
+    ASSERT_TRUE(shot);
+    auto green = [](Eng::Color32 p) { return p.g > p.r + 40 && p.g > p.b + 40; };
+    auto gold = [](Eng::Color32 p) { return p.r > 170 && p.g > 110 && p.b < 90; };
+    auto white = [](Eng::Color32 p) { return p.r > 230 && p.g > 230 && p.b > 230; };
+
+    // Each bill, whatever its look, in green where the camera sees it; taller looks cover more.
+    std::vector<int> covered;
+    for (SoftCurrencyView* piece : pieces) {
+        const Eng::Rect r = ScreenRectOf(*camera, piece->activeVariant()->GetComponent<Eng::Renderer>()->bounds());
+        covered.push_back(Count(*shot, r, 0, green));
+        EXPECT_GT(covered.back(), 0.3f * r.width * r.height) << "piece of " << piece->capacity;
+    }
+    EXPECT_LT(covered[0], covered[2]) << "a brick of money covers more than a single bill";
+
+    // The counter: the coin icon and the amount in white.
+    SoftCurrencyDisplay* counter = presenter->collectedDisplay();
+    ASSERT_NE(counter, nullptr);
+    EXPECT_EQ(counter->txtAmount()->text, "1.23K");
+    const Eng::Rect icon = ScreenRectOf(counter->imgIcon()->transform());
+    EXPECT_GT(Count(*shot, icon, 4, gold), 0.5f * icon.width * icon.height);
+    EXPECT_GT(Count(*shot, ScreenRectOf(counter->txtAmount()->transform()), 0, white), 300);
+
+    // The coin, gold, on its way up.
+    std::vector<SoftCurrencyPopUpView*> coins;
+    for (const auto& p : scene->Resolve<PopUpsController>()->active())
+        if (auto* coin = dynamic_cast<SoftCurrencyPopUpView*>(p.Get())) coins.push_back(coin);
+    ASSERT_EQ(coins.size(), 1u);
+    const Eng::Rect coin = ScreenRectOf(coins[0]->transform());
+    EXPECT_GT(coin.yMin(), camera->WorldToScreenPoint({0, 0, 7}).y - coin.height) << "it left the pick-up point upwards";
+    EXPECT_GT(Count(*shot, coin, 6, gold), 0.5f * (coin.width - 12) * (coin.height - 12));
+    EXPECT_TRUE(log.Messages(Eng::LogType::Error).empty());
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/camera/CameraBrain.h"
+#include <nlohmann/json.hpp>
+
 #include "engine/camera/Screen.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
@@ -23,8 +25,12 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "game_framework/cameras/VirtualCameraController.h"
+#include "engine/ui/Graphic.h"
 #include "game_framework/levels/Level.h"
 #include "game_framework/levels/LevelManager.h"
+#include "game_framework/softcurrency/PlayerSoftCurrencyCollectModel.h"
+#include "game_framework/softcurrency/SoftCurrencyDisplay.h"
+#include "game_framework/softcurrency/SoftCurrencyPresenter.h"
 #include "game_framework/ui/overlays/TransitionOverlayManager.h"
 #include "game_framework/ui/windows/LevelStartWindow.h"
 #include "game_framework/views/ui/JoystickView.h"
@@ -81,6 +87,14 @@ protected:
     static std::vector<std::string> Road(const Eng::LogCapture& log, std::size_t from = 0) {
         const std::vector<std::string> all = log.AllMessages();
         return {all.begin() + static_cast<long>(std::min(from, all.size())), all.end()};
+    }
+    // The gameplay scene's container, once the scene stands.
+    static Eng::Di::Container* SceneContainer() {
+        Eng::Scene* scene = Eng::SceneManager::GetSceneByName("GameScene");
+        if (!scene) return nullptr;
+        for (Eng::SceneObject* root : scene->GetRootObjects())
+            if (auto* context = root->GetComponentInChildren<Eng::Di::SceneContext>(true)) return context->GetContainer();
+        return nullptr;
     }
     void Boot(bool mobile = false, bool writeAnalytics = false) {
         GameCore::GameScene::StartupOptions options;
@@ -228,6 +242,7 @@ TEST_F(GameStartupTest, TheGameInstallersBindAfterTheFrameworkInTheirOrder) {
                   "SavesBackupController as SavesBackupController single eager",
                   "SlowMotionController as SlowMotionController single lazy",
                   "EngineEventProvider as EngineEventProvider single lazy",
+                  "SoftCurrencyAmountSaveProperty as SoftCurrencyAmountSaveProperty single eager",
                   "MusicEnabledSaveProperty as MusicEnabledSaveProperty single eager",
                   "SoundsEnabledSaveProperty as SoundsEnabledSaveProperty single eager",
                   "HapticEnabledSaveProperty as HapticEnabledSaveProperty single eager",
@@ -262,6 +277,15 @@ TEST_F(GameStartupTest, TheGameInstallersBindAfterTheFrameworkInTheirOrder) {
         "VirtualCameraId as VirtualCameraId instance lazy",
         "VirtualCameraController as VirtualCameraController, IInitializable single eager",
         "UserSettingsController as UserSettingsController single eager",
+        "MainCanvas as MainCanvas single eager",
+        "SoftCurrencyConsumersController as SoftCurrencyConsumersController single eager",
+        "PlayerSoftCurrencyCollectModel as PlayerSoftCurrencyCollectModel single eager",
+        "SoftCurrencyPresenter as SoftCurrencyPresenter, IInitializable single eager",
+        "SoftCurrencyFactoryRequestProvider as SoftCurrencyFactoryRequestProvider single lazy",
+        "Pool as Pool, IDisposable single lazy",
+        "PopUpsController as PopUpsController single lazy",
+        "PopUpContainerForWorld as PopUpContainerForWorld single lazy",
+        "PopUpContainerForUI as PopUpContainerForUI single lazy",
         "OverlayScreenController as OverlayScreenController single eager",
         "VCamMainShakeController as VCamMainShakeController single lazy",
         "UIWindowFactory as UIWindowFactory single lazy",
@@ -310,6 +334,28 @@ TEST_F(GameStartupTest, TheJoystickShowsWhereThePlayerPressesAndSteersWithTheDra
     Eng::Input::FeedTouchUp(0, press + Eng::Vector2(0, 40));
     frames(1);
     EXPECT_FALSE(view->sceneObject()->activeSelf());
+TEST_F(GameStartupTest, ThePlayersMoneySurvivesARestart) {
+    Eng::LogCapture quiet;
+    Boot();
+    ASSERT_TRUE(frames.Until(LevelReady));
+    auto* money = SceneContainer()->Resolve<OrvikCore::Game::PlayerSoftCurrencyCollectModel>();
+    EXPECT_EQ(money->earned(), 0) << "the start amount";
+    money->Earn(1234, true);
+    money->Use(34);
+    auto* counter = SceneContainer()->Resolve<OrvikCore::Game::SoftCurrencyPresenter>()->collectedDisplay();
+    ASSERT_NE(counter, nullptr) << "the HUD counter";
+    EXPECT_EQ(counter->txtAmount()->text, "1.2K");
+    game.reset();  // the game ends: the process returns to its start
+
+    std::ifstream file(data.path() / "SaveFile.json");
+    const nlohmann::json saved = nlohmann::json::parse(file)["SoftCurrencyAmount"];
+    EXPECT_EQ(saved, (nlohmann::json{{"__type", "double"}, {"value", 1200.0}}));
+
+    Boot();
+    ASSERT_TRUE(frames.Until(LevelReady));
+    EXPECT_EQ(SceneContainer()->Resolve<OrvikCore::Game::PlayerSoftCurrencyCollectModel>()->earned(), 1200);
+    EXPECT_EQ(SceneContainer()->Resolve<OrvikCore::Game::SoftCurrencyPresenter>()->collectedDisplay()->txtAmount()->text,
+              "1.2K");
 }
 
 }  // namespace

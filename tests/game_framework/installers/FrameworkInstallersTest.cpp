@@ -26,6 +26,8 @@
 #include "game_framework/installers/PreProjectContext.h"
 #include "game_framework/levels/LevelManager.h"
 #include "game_framework/levels/StoryLevelsCollection.h"
+#include "game_framework/popups/PopUpContainer.h"
+#include "game_framework/popups/PopUpsController.h"
 #include "game_framework/providers/EngineEventProvider.h"
 #include "game_framework/remoteconfig/RemoteConfigsAdaptController.h"
 #include "game_framework/saves/CoreSaveProperties.h"
@@ -33,6 +35,8 @@
 #include "game_framework/views/hud/LevelProgressDisplay.h"
 #include "game_framework/steps/SeasonsController.h"
 #include "game_framework/steps/StepProgressDisplayBuilder.h"
+#include "game_framework/softcurrency/SoftCurrencyConsumersController.h"
+#include "game_framework/softcurrency/SoftCurrencyPresenter.h"
 #include "signals_toolkit/input/CastEventCatcher.h"
 #include "signals_toolkit/input/EventCatcher.h"
 #include "signals_toolkit/input/SwipeEventCatcher.h"
@@ -83,6 +87,7 @@ protected:
         TestSceneInstaller::more = nullptr;
         auto& s = GameCoreSettings::def();
         s.softCurrency.enableSoftCurrency.SetRuntimeValue(false);
+        s.popUps.enable = false;
         s.pushNotifications.enableBrelo.SetRuntimeValue(false);
         s.eventCatcher.enableCast = false;
         s.eventCatcher.enableSwipe = false;
@@ -309,6 +314,7 @@ TEST_F(FrameworkInstallersTest, SceneContextBindings) {
             "SceneLoader as SceneLoader single eager",
             "RoutineRunner as RoutineRunner, IDisposable single eager",
             "VirtualCameraController as VirtualCameraController, IInitializable single eager",
+            "MainCanvas as MainCanvas single eager",
         };
         expected.insert(expected.end(), c.catchers.begin(), c.catchers.end());
         expected.push_back("OverlayScreenController as OverlayScreenController single eager");
@@ -484,6 +490,66 @@ TEST_F(FrameworkInstallersTest, ThemeAndDifficultyTunerControllersFollowTheirSwi
         for (const std::string& line : DumpBindings(sc))
             if (line.find("LevelTheme") == 0 || line.find("GameComplexityTuner") == 0) found.push_back(line);
         EXPECT_EQ(found, c.added);
+        UnloadScene();
+    }
+}
+
+TEST_F(FrameworkInstallersTest, MoneyAndPopUpsFollowTheirSwitches) {
+    struct Case {
+        const char* name;
+        bool money, magnet, scatter, popUps;
+        std::vector<std::string> added;
+    };
+    const std::vector<std::string> money = {
+        "SoftCurrencyConsumersController as SoftCurrencyConsumersController single eager",
+        "PlayerSoftCurrencyCollectModel as PlayerSoftCurrencyCollectModel single eager",
+        "SoftCurrencyPresenter as SoftCurrencyPresenter, IInitializable single eager",
+        "SoftCurrencyFactoryRequestProvider as SoftCurrencyFactoryRequestProvider single lazy",
+        "Pool as Pool, IDisposable single lazy",
+    };
+    const std::vector<std::string> popUps = {
+        "PopUpsController as PopUpsController single lazy",
+        "PopUpContainerForWorld as PopUpContainerForWorld single lazy",
+        "PopUpContainerForUI as PopUpContainerForUI single lazy",
+    };
+    auto join = [](std::vector<std::string> a, const std::vector<std::string>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    const std::vector<Case> cases = {
+        {"all off", false, true, true, false, {}},
+        {"pop-ups only", false, false, false, true, popUps},
+        {"money with pop-ups", true, false, false, true, join(money, popUps)},
+        {"money with magnet and scatter", true, true, true, true,
+         join(join(money, {"SoftCurrencyMagnetController as SoftCurrencyMagnetController, IFixedTickable single eager",
+                           "SoftCurrencyScatterController as SoftCurrencyScatterController single eager"}),
+              popUps)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& s = GameCoreSettings::def();
+        s.softCurrency.enableSoftCurrency.SetRuntimeValue(c.money);
+        s.softCurrency.enableMagnet = c.magnet;
+        s.softCurrency.scatter.enable = c.scatter;
+        s.popUps.enable = c.popUps;
+        // The level and the two pop-up containers come with the scene.
+        TestSceneInstaller::more = [this](Container& sc) {
+            auto* facade = Eng::SceneObject::Create("Level", *scene)->AddComponent<SceneLevelFacade>();
+            sc.Bind<OCLevelFacade>().FromInstance(static_cast<OCLevelFacade*>(facade));
+            Eng::SceneObject::Create("WorldPopUps", *scene)->AddComponent<PopUpContainerForWorld>();
+            Eng::SceneObject::Create("UIPopUps", *scene)->AddComponent<PopUpContainerForUI>();
+        };
+        Eng::LogCapture quiet;
+        Container& sc = LoadScene();
+        std::vector<std::string> found;
+        for (const std::string& line : DumpBindings(sc))
+            if (line.find("SoftCurrency") != std::string::npos || line.find("PopUp") == 0 || line.find("Pool") == 0)
+                found.push_back(line);
+        EXPECT_EQ(found, c.added);
+        if (c.money) {
+            EXPECT_NE(sc.Resolve<SoftCurrencyPresenter>()->popUpsController, nullptr);
+            EXPECT_EQ(sc.Resolve<SoftCurrencyConsumersController>()->hub, sc.Resolve<SignalHub>()) << "the scene hub";
+        }
         UnloadScene();
     }
 }

@@ -16,9 +16,12 @@
 #include "game_framework/facades/OCLevelFacade.h"
 #include "game_framework/installers/OrvikCoreProjectInstaller.h"
 #include "game_framework/installers/OrvikCoreSceneInstaller.h"
+#include "game_framework/popups/PopUpContainer.h"
 #include "game_framework/providers/EngineEventProvider.h"
 #include "game_framework/settings/GameCoreSettings.h"
 #include "game_framework/signals/OCSgnl.h"
+#include "game_framework/softcurrency/PlayerSoftCurrencyCollectModel.h"
+#include "game_framework/softcurrency/SoftCurrencyView.h"
 #include "game_framework/statemachine/StateMachine.h"
 #include "signals_toolkit/extensions/ContainerExtensions.h"
 #include "signals_toolkit/input/EventCatcher.h"
@@ -103,6 +106,7 @@ class ReloadLevelFacade : public OCLevelFacade {};
 
 class GameSceneInstaller : public OrvikCoreSceneInstaller {
 public:
+    OCLevelFacade* facade = nullptr;
     std::string currSceneName() const override { return "GameScene"; }
     void InstallBindings() override {
         // The touch surface the joystick takes, as the scene data places it.
@@ -112,6 +116,8 @@ public:
         // What the level brings along: the scene's controllers that reach the level take it.
         auto* facade = Eng::SceneObject::Create("Level", *sceneObject()->scene())->AddComponent<ReloadLevelFacade>();
         Container().Bind<OCLevelFacade>().FromInstance(static_cast<OCLevelFacade*>(facade));
+        // The level the money services reach, as the level's installer binds it.
+        Container().Bind<OCLevelFacade>().FromInstance(facade);
         OrvikCoreSceneInstaller::InstallBindings();
         ContainerExtensions::BindInterfacesAndBaseTo<SceneStateHandler, Handler>(Container()).AsSingle().NonLazy();
         ContainerExtensions::BindDefault<Machine>(Container());
@@ -137,9 +143,15 @@ void LoadAndLeaveOneScene(Eng::Engine& engine) {
     Eng::Scene* scene = engine.CreateScene("GameScene");
     engine.SetActiveScene(scene);
     auto* camera = Eng::SceneObject::Create("Main Camera", *scene)->AddComponent<Eng::Camera>();
+    Eng::SceneObject* canvas = Eng::SceneObject::CreateDormant("Canvas", nullptr, scene);
+    Eng::SceneObject::Create("PopUpsWorld", canvas->transform())->AddComponent<PopUpContainerForWorld>();
+    Eng::SceneObject::Create("PopUpsUI", canvas->transform())->AddComponent<PopUpContainerForUI>();
+    canvas->Wake();
     Eng::SceneObject* root = Eng::SceneObject::CreateDormant("SceneContext", nullptr, scene);
     auto* context = root->AddComponent<Eng::Di::SceneContext>();
-    root->AddComponent<GameSceneInstaller>()->SetMainCamera(camera);
+    auto* installer = root->AddComponent<GameSceneInstaller>();
+    installer->SetMainCamera(camera);
+    installer->facade = Eng::SceneObject::Create("Level", *scene)->AddComponent<ReloadLevelFacade>();
     root->Wake();
     for (const char* name : {"Room1", "Room2"}) {
         Eng::SceneObject* room = Eng::SceneObject::CreateDormant(name, nullptr, scene);
@@ -148,6 +160,11 @@ void LoadAndLeaveOneScene(Eng::Engine& engine) {
         room->Wake();
     }
     context->Run();
+    // Money in the world: pieces from the pool, one of them back in it before the scene goes.
+    auto* pool = context->GetContainer()->Resolve<SoftCurrencyView::Pool>();
+    for (int i = 0; i < 3; ++i) pool->Spawn()->SetCapacity(i + 1);
+    pool->Despawn(pool->Spawn());
+    context->GetContainer()->Resolve<PlayerSoftCurrencyCollectModel>()->Earn(1, true);
     for (int i = 0; i < 3; ++i) engine.Step(0.02);
     engine.SetActiveScene(engine.GetSceneAt(0));
     engine.UnloadScene(scene);
