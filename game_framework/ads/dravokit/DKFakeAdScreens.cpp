@@ -39,7 +39,8 @@ void DKFakeAdScreens::OnAdShowing(const Eng::DravokitShowingAd& ad) {
     if (!instance->transform()->parent()) Eng::Object::DontDestroyOnLoad(instance);
     Eng::Dravokit::HoldAdOpen();
     if (auto* video = dynamic_cast<FakeRV*>(screen)) {
-        const int seconds = static_cast<int>(std::ceil(ad.seconds));
+        // A whole second more than the kit's video at most, so the reward has come when it ends.
+        const int seconds = static_cast<int>(std::floor(ad.seconds)) + 1;
         video->SetTimerRange(seconds, seconds + 1);
     }
     _screen = screen;

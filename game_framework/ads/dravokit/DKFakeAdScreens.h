@@ -15,7 +15,7 @@ class FakeAd;
 // Puts the simulated mediation kit's full-screen ads on the screen as the game's fake ad windows:
 // a fake interstitial or a fake rewarded video from its template, over everything, held open by
 // the kit until the player closes it. The kit stays the judge of the reward: the fake video's
-// countdown runs as long as the kit's ad, so it ends when the kit's video has played.
+// countdown ends only once the kit's video has played.
 class DKFakeAdScreens {
 public:
     static constexpr const char* kInterstitialTemplate = "ui/FakeInterstitial";

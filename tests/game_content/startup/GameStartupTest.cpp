@@ -18,6 +18,10 @@
 #include "engine/services/AnalyticsSink.h"
 #include "engine/services/Dravokit.h"
 #include "engine/time/Time.h"
+#include "game_framework/ads/IAdsRVRunner.h"
+#include "game_framework/ads/dravokit/DKFakeAdScreens.h"
+#include "game_framework/controllers/project/PauseController.h"
+#include "game_framework/ui/ads/FakeRV.h"
 #include "engine/ui/EventSystem.h"
 #include "game_framework/levels/Level.h"
 #include "game_framework/levels/LevelManager.h"
@@ -98,6 +102,7 @@ TEST_F(GameStartupTest, BootsIntoTheLevelPlaysOnTheFirstTouchAndRestartsBehindTh
         "[LevelLoader] Start loading...",
         "[LevelLoader] Loading complete. Start instantiating...",
         "[LevelLoader] Instantiating complete.",
+        "Ads started!",
         "GameSceneStateMachine Initialize",
         "[State Machine] Set state: <b>Start</b>",
         "[Level] Starting level: <b>1</b>",
@@ -198,12 +203,18 @@ TEST_F(GameStartupTest, TheGameInstallersBindAfterTheFrameworkInTheirOrder) {
                   "SavesBackupController as SavesBackupController single eager",
                   "SlowMotionController as SlowMotionController single lazy",
                   "EngineEventProvider as EngineEventProvider single lazy",
+                  "InternetConnectionCheckController as InternetConnectionCheckController, IInitializable single eager",
                   "MusicEnabledSaveProperty as MusicEnabledSaveProperty single eager",
                   "SoundsEnabledSaveProperty as SoundsEnabledSaveProperty single eager",
                   "HapticEnabledSaveProperty as HapticEnabledSaveProperty single eager",
                   "GameComplexityTunerBiasSaveProperty as GameComplexityTunerBiasSaveProperty single lazy",
                   "BonusLevelsSaveData as BonusLevelsSaveData single lazy",
                   "BoostersSaveData as BoostersSaveData single lazy",
+                  "AdsController as AdsController, IDisposable single eager",
+                  "NoTouchInterstitialRunner as NoTouchInterstitialRunner single eager",
+                  "MidLevelInterstitialRunner as MidLevelInterstitialRunner single eager",
+                  "RunInterstitialWithOverlayScreenCommand as RunInterstitialWithOverlayScreenCommand single eager",
+                  "AdsStarterViaInitializeController as AdsStarterController, IInitializable single eager",
                   "SignalHub as SignalHub single eager",
                   "PauseController as PauseController single eager",
                   "AndroidNotificationsHandler as IPushNotificationsHandler single lazy",
@@ -234,11 +245,54 @@ TEST_F(GameStartupTest, TheGameInstallersBindAfterTheFrameworkInTheirOrder) {
         "EventCatcher as EventCatcher instance lazy",
         "LevelStartWindow as LevelStartWindow instance lazy",
         "ILevelStartWindow as ILevelStartWindow instance lazy",
+        "DKSceneMediator as DKSceneMediator, ITutorialAnalytics, IRvAnalytics, IInitializable single eager",
+        "ProgressionAnalyticsMediator as ProgressionAnalyticsMediator, IInitializable single eager",
     };
     std::vector<std::string> scene = TestSupport::DumpBindings(*sceneContext->GetContainer());
     ASSERT_GE(scene.size(), installed.size());
     scene.resize(installed.size());
     EXPECT_EQ(scene, installed);
+}
+
+// On a mobile build the runners over the simulated kit come after the game's own project bindings,
+// and a rewarded video is a fake screen over the paused game until the player closes it.
+TEST_F(GameStartupTest, OnAMobileBuildARewardedVideoPausesTheGameBehindItsScreenAndRewards) {
+    Eng::LogCapture log;
+    Boot(true);
+    ASSERT_TRUE(frames.Until(LevelReady));
+    Eng::Di::Container& project = *Eng::Di::ProjectContext::Instance().GetContainer();
+    std::vector<std::string> bindings = TestSupport::DumpBindings(project);
+    bindings.erase(bindings.begin(), bindings.end() - 5);
+    EXPECT_EQ(bindings, (std::vector<std::string>{
+                            "DKProjectMediator as DKProjectMediator, IAdsStarter single eager",
+                            "DKBannerRunner as DKBannerRunner, IAdsStarter, IAdsBannerRunner single eager",
+                            "DKInterstitialRunner as DKInterstitialRunner, IAdsStarter, IAdsInterstitialRunner single eager",
+                            "DKRvRunner as DKRvRunner, IAdsStarter, IAdsRVRunner single eager",
+                            "DKFakeAdScreens as DKFakeAdScreens single eager",
+                        }));
+
+    auto* video = project.Resolve<OrvikCore::Game::IAdsRVRunner>();
+    auto* pause = project.Resolve<OrvikCore::Game::PauseController>();
+    ASSERT_TRUE(frames.Until([&] { return video->IsAvailable(); }));
+    OrvikCore::Game::RVResultModel* result = video->TryRun("rv_level_win");
+    ASSERT_NE(result, nullptr);
+    bool earned = false;
+    result->onClose.On([&] { earned = result->isEarn; });
+    auto* screens = project.Resolve<OrvikCore::Game::DKFakeAdScreens>();
+    ASSERT_TRUE(frames.Until([&] { return screens->screen() != nullptr; }));
+    auto* screen = dynamic_cast<OrvikCore::Game::FakeRV*>(screens->screen());
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(pause->paused());
+    ASSERT_TRUE(frames.Until([&] { return screen->timedOut(); }, 60 * 8));
+    EXPECT_TRUE(pause->paused()) << "until the player closes it";
+    screen->closeButton()->onClick.Invoke();
+    EXPECT_TRUE(earned);
+    frames.Seconds(0.5);
+    EXPECT_FALSE(pause->paused());
+    EXPECT_EQ(screens->screen(), nullptr);
+    EXPECT_NE(std::find(log.AllMessages().begin(), log.AllMessages().end(), "RV closed. Earn: True. Amount: 1"),
+              log.AllMessages().end());
+    EXPECT_TRUE(log.Messages(Eng::LogType::Error).empty());
 }
 
 }  // namespace
