@@ -113,12 +113,13 @@ void AdsController::TryShowInterstitialLevelEnd(Level* level) {
 }
 
 bool AdsController::IsEnoughTimePassedToRunInterstitial() const {
-    return Eng::Time::time() - _interstitialShowTimestamp > static_cast<float>(AdsSettingsNow().interstitialInterval.value());
+    return Eng::Time::time() - _interstitialShowTimestamp >
+           static_cast<float>(AdsSettingsNow().interstitialInterval.value());
 }
 
 float AdsController::GetTimeToRunInterstitial() const {
-    const float left = _interstitialShowTimestamp + static_cast<float>(AdsSettingsNow().interstitialInterval.value()) -
-                       Eng::Time::time();
+    const float left =
+        _interstitialShowTimestamp + static_cast<float>(AdsSettingsNow().interstitialInterval.value()) - Eng::Time::time();
     return left > 0.0f ? left : 0.0f;
 }
 

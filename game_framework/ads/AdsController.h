@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "engine/di/Container.h"
 #include "engine/di/Kernel.h"
 #include "game_framework/ads/AdsHooks.h"
@@ -9,9 +12,6 @@
 #include "game_framework/ads/IAdsRVRunner.h"
 #include "game_framework/controllers/CoreController.h"
 #include "signals_toolkit/signals/Api/ISignalCallback.h"
-
-#include <cstdint>
-#include <vector>
 
 namespace OrvikCore::Game {
 

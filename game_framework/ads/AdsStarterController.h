@@ -1,11 +1,11 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/di/Kernel.h"
 #include "game_framework/ads/AdsHooks.h"
 #include "game_framework/controllers/CoreController.h"
 #include "signals_toolkit/signals/TheSignal.h"
-
-#include <vector>
 
 namespace OrvikCore::Game {
 

@@ -1,12 +1,12 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/routines/Routine.h"
 #include "engine/routines/RoutineHandle.h"
 #include "engine/scene/Ref.h"
 #include "game_framework/ads/AdsStarterController.h"
 #include "game_framework/remoteconfig/RemoteConfigValue.h"
-
-#include <cstdint>
 
 namespace OrvikCore::Game {
 

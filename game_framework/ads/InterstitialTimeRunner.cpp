@@ -91,7 +91,9 @@ void InterstitialTimeRunner::RunDirect(const std::string& placement) {
     OnAdRun(result);
 }
 
-IAdsInterstitialRunner* InterstitialTimeRunner::interstitialRunner() const { return adsController->interstitialRunner.get(); }
+IAdsInterstitialRunner* InterstitialTimeRunner::interstitialRunner() const {
+    return adsController->interstitialRunner.get();
+}
 
 void InterstitialTimeRunner::Log(const std::string& message) const {
     Eng::Debug::Log("<color=#FFE04B>[" + name() + "]</color> " + message);

@@ -1,13 +1,13 @@
 #pragma once
 
+#include <string>
+
 #include "engine/reactive/Observable.h"
 #include "game_framework/ads/IAdsInterstitialRunner.h"
 #include "game_framework/ads/IAdsRVRunner.h"
 #include "game_framework/ads/InterstitialResultModel.h"
 #include "game_framework/controllers/CoreController.h"
 #include "signals_toolkit/signals/Api/ISignalCallback.h"
-
-#include <string>
 
 namespace OrvikCore::Game {
 

@@ -1,13 +1,13 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+#include <string>
+
 #include "engine/scene/Ref.h"
 #include "game_framework/ads/AdRunCommand.h"
 #include "game_framework/ads/IAdsInterstitialRunner.h"
 #include "signals_toolkit/signals/Api/ISignalCallback.h"
-
-#include <functional>
-#include <memory>
-#include <string>
 
 namespace OrvikCore::Game {
 

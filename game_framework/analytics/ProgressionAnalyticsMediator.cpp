@@ -1,11 +1,11 @@
 #include "game_framework/analytics/ProgressionAnalyticsMediator.h"
 
+#include <string>
+
 #include "engine/services/GameAnalytics.h"
 #include "engine/text/Format.h"
 #include "game_framework/levels/LevelManager.h"
 #include "game_framework/signals/OCSgnl.h"
-
-#include <string>
 
 namespace OrvikCore::Game {
 

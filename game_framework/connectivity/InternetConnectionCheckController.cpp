@@ -1,12 +1,12 @@
 #include "game_framework/connectivity/InternetConnectionCheckController.h"
 
-#include "engine/core/Engine.h"
-#include "game_framework/providers/EngineEventProvider.h"
-#include "game_framework/settings/GameCoreSettings.h"
-
 #include <memory>
 #include <optional>
 #include <string>
+
+#include "engine/core/Engine.h"
+#include "game_framework/providers/EngineEventProvider.h"
+#include "game_framework/settings/GameCoreSettings.h"
 
 namespace OrvikCore::Game {
 

@@ -1,5 +1,7 @@
 #include "game_framework/installers/OrvikCoreProjectInstaller.h"
 
+#include <string>
+
 #include "engine/core/Application.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/di/Container.h"
@@ -10,8 +12,6 @@
 #include "game_framework/signals/OCStr.h"
 #include "signals_toolkit/extensions/ContainerExtensions.h"
 #include "signals_toolkit/signals/SignalHub.h"
-
-#include <string>
 
 namespace OrvikCore::Game {
 

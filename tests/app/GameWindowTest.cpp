@@ -231,7 +231,8 @@ TEST_F(MobileGameWindowTest, ARewardedVideoCoversTheWindowWithItsFakeScreenCount
     EXPECT_EQ(Count(*shot, corner, 0, near({0.05f, 0.12f, 0.1f})), Count(*shot, corner, 0, all)) << "the panel's colour";
     auto part = [&](std::string_view name) {
         for (int i = 0; i < screen->transform()->childCount(); ++i)
-            if (Eng::SceneObject* child = screen->transform()->GetChild(i)->sceneObject(); child->name() == name) return child;
+            if (Eng::SceneObject* child = screen->transform()->GetChild(i)->sceneObject(); child->name() == name)
+                return child;
         return static_cast<Eng::SceneObject*>(nullptr);
     };
     ASSERT_NE(part("Video"), nullptr);
@@ -255,7 +256,8 @@ TEST_F(MobileGameWindowTest, ARewardedVideoCoversTheWindowWithItsFakeScreenCount
     ASSERT_TRUE(asking);
     const Eng::Rect yes = ScreenRect(screen->yesButton()->sceneObject());
     const Eng::Rect no = ScreenRect(screen->noButton()->sceneObject());
-    EXPECT_GT(Count(*asking, yes, 6, [](Eng::Color32 p) { return p.r > 150 && p.g < 110; }), Count(*asking, yes, 6, all) / 2);
+    EXPECT_GT(Count(*asking, yes, 6, [](Eng::Color32 p) { return p.r > 150 && p.g < 110; }),
+              Count(*asking, yes, 6, all) / 2);
     EXPECT_GT(Count(*asking, no, 6, [](Eng::Color32 p) { return p.g > 150 && p.r < 110; }), Count(*asking, no, 6, all) / 2);
     EXPECT_LT(no.xMin() - yes.xMax(), whole.width * 0.2f);
     EXPECT_GT(no.xMin(), yes.xMax()) << "side by side";

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/reactive/Observable.h"
 #include "engine/di/Interfaces.h"
+#include "engine/reactive/Observable.h"
 #include "game_framework/ads/AdsHooks.h"
 #include "game_framework/ads/IAdsBannerRunner.h"
 

@@ -1,14 +1,14 @@
 #include "game_framework/ads/dravokit/DKFakeAdScreens.h"
 
+#include <cmath>
+#include <string>
+
 #include "engine/core/Debug.h"
 #include "engine/data/Assets.h"
 #include "engine/di/Container.h"
 #include "engine/services/Dravokit.h"
 #include "game_framework/ui/ads/FakeAd.h"
 #include "game_framework/ui/ads/FakeRV.h"
-
-#include <cmath>
-#include <string>
 
 namespace OrvikCore::Game {
 

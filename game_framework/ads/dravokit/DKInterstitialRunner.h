@@ -1,11 +1,11 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/di/Interfaces.h"
 #include "engine/reactive/Observable.h"
 #include "game_framework/ads/AdsHooks.h"
 #include "game_framework/ads/IAdsInterstitialRunner.h"
-
-#include <memory>
 
 namespace OrvikCore::Game {
 

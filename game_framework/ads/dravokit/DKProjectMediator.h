@@ -1,9 +1,9 @@
 #pragma once
 
+#include <string>
+
 #include "engine/di/Interfaces.h"
 #include "game_framework/ads/AdsHooks.h"
-
-#include <string>
 
 namespace OrvikCore::Game {
 

@@ -1,8 +1,8 @@
 #include "game_framework/ads/dravokit/DKRvRunner.h"
 
-#include "engine/services/Dravokit.h"
-
 #include <algorithm>
+
+#include "engine/services/Dravokit.h"
 
 namespace OrvikCore::Game {
 

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "engine/di/Interfaces.h"
-#include "engine/reactive/Observable.h"
-#include "game_framework/ads/AdsHooks.h"
-#include "game_framework/ads/IAdsRVRunner.h"
-
 #include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
+
+#include "engine/di/Interfaces.h"
+#include "engine/reactive/Observable.h"
+#include "game_framework/ads/AdsHooks.h"
+#include "game_framework/ads/IAdsRVRunner.h"
 
 namespace OrvikCore::Game {
 

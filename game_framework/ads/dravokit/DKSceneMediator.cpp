@@ -20,7 +20,9 @@ void DKSceneMediator::LevelStarted(Level* level) {
     Eng::Dravokit::LevelStarted(stage ? stage->id() : std::string());
 }
 
-void DKSceneMediator::TutorialStepStarted(const std::string& tutorialStep) { Eng::Dravokit::TutorialStepStarted(tutorialStep); }
+void DKSceneMediator::TutorialStepStarted(const std::string& tutorialStep) {
+    Eng::Dravokit::TutorialStepStarted(tutorialStep);
+}
 
 void DKSceneMediator::TutorialStepCompleted(const std::string&) { Eng::Dravokit::TutorialStepCompleted(); }
 

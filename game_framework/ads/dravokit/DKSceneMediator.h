@@ -1,11 +1,11 @@
 #pragma once
 
+#include <string>
+
 #include "engine/di/Interfaces.h"
 #include "engine/di/Kernel.h"
 #include "game_framework/ads/AdsHooks.h"
 #include "game_framework/controllers/ControllerInternal.h"
-
-#include <string>
 
 namespace OrvikCore::Game {
 

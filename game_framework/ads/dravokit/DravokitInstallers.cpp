@@ -29,8 +29,6 @@ void DravokitMediatorProjectInstaller::InstallBindings() {
     ContainerExtensions::BindDefault<DKFakeAdScreens>(c);
 }
 
-void DravokitSceneMediatorInstaller::InstallBindings() {
-    ContainerExtensions::BindDefault<DKSceneMediator>(Container());
-}
+void DravokitSceneMediatorInstaller::InstallBindings() { ContainerExtensions::BindDefault<DKSceneMediator>(Container()); }
 
 }  // namespace OrvikCore::Game

@@ -20,13 +20,17 @@ void OrvikCoreProjectInstaller::BindAds() {
     if (ads.enableInterstitial.value()) {
         ContainerExtensions::BindDefault<NoTouchInterstitialRunner>(c);
         ContainerExtensions::BindDefault<MidLevelInterstitialRunner>(c);
-        if (ads.midLevelRunWithOverlayScreen.value()) ContainerExtensions::BindDefault<RunInterstitialWithOverlayScreenCommand>(c);
+        if (ads.midLevelRunWithOverlayScreen.value())
+            ContainerExtensions::BindDefault<RunInterstitialWithOverlayScreenCommand>(c);
     }
     if (ads.startViaRemoteConfig.value()) {
         BindShowAdsRC();
         c.Bind<AdsStarterController>().To<AdsStarterViaRemoteConfigController>().AsSingle().NonLazy();
     } else {
-        c.Bind<AdsStarterController, Eng::Di::IInitializable>().To<AdsStarterViaInitializeController>().AsSingle().NonLazy();
+        c.Bind<AdsStarterController, Eng::Di::IInitializable>()
+            .To<AdsStarterViaInitializeController>()
+            .AsSingle()
+            .NonLazy();
     }
 }
 

@@ -8,10 +8,6 @@ namespace OrvikCore::Game {
 
 ENG_REGISTER_TYPE(FakeInterstitial);
 
-FakeAd::~FakeAd() {
-    if (Eng::Engine* engine = Eng::Engine::Current()) engine->delayedCalls().CancelAll(this);
-}
-
 void FakeAd::Fields(Eng::FieldVisitor& v) {
     UIWindow::Fields(v);
     v.Field("_btnClose", _btnClose);

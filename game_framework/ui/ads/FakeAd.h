@@ -1,17 +1,17 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/scene/Ref.h"
 #include "engine/ui/Selectable.h"
 #include "game_framework/ui/windows/UIWindow.h"
 #include "signals_toolkit/signals/TheSignal.h"
 
-#include <memory>
-
 namespace OrvikCore::Game {
 
 // A simulated full-screen ad drawn as a window of the game: shown at once, open 100 ms of real
-// time later, and closed when hidden. Its close button raises onClick; the kind decides what a
-// click does.
+// time later (not at all when it is destroyed first), and closed when hidden. Its close button raises onClick; the kind
+// decides what a click does.
 class FakeAd : public UIWindow {
 public:
     using UIWindow::Hide;
@@ -22,8 +22,6 @@ public:
     OrvikSignals::TheSignal<> onClick;
     OrvikSignals::TheSignal<> onOpen;
     OrvikSignals::TheSignal<> onClose;
-
-    ~FakeAd() override;
 
     void Init() override;
     // The delay is not used.

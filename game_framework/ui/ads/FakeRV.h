@@ -1,11 +1,11 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/math/Vector2Int.h"
 #include "engine/routines/Routine.h"
 #include "engine/ui/Graphic.h"
 #include "game_framework/ui/ads/FakeAd.h"
-
-#include <cstdint>
 
 namespace OrvikCore::Game {
 

@@ -1,12 +1,12 @@
 #include "game_content/startup/GameStartup.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/camera/Screen.h"
 #include "engine/core/Application.h"
@@ -18,18 +18,18 @@
 #include "engine/services/AnalyticsSink.h"
 #include "engine/services/Dravokit.h"
 #include "engine/time/Time.h"
+#include "engine/ui/EventSystem.h"
 #include "game_framework/ads/IAdsRVRunner.h"
 #include "game_framework/ads/dravokit/DKFakeAdScreens.h"
 #include "game_framework/controllers/project/PauseController.h"
-#include "game_framework/ui/ads/FakeRV.h"
-#include "engine/ui/EventSystem.h"
 #include "game_framework/levels/Level.h"
 #include "game_framework/levels/LevelManager.h"
+#include "game_framework/ui/ads/FakeRV.h"
 #include "game_framework/ui/overlays/TransitionOverlayManager.h"
 #include "game_framework/ui/windows/LevelStartWindow.h"
 #include "signals_toolkit/signals/SignalHub.h"
-#include "tests/support/FrameDriver.h"
 #include "tests/support/BindingDump.h"
+#include "tests/support/FrameDriver.h"
 #include "tests/support/LiveHeap.h"
 #include "tests/support/TestSupport.h"
 
@@ -263,13 +263,14 @@ TEST_F(GameStartupTest, OnAMobileBuildARewardedVideoPausesTheGameBehindItsScreen
     Eng::Di::Container& project = *Eng::Di::ProjectContext::Instance().GetContainer();
     std::vector<std::string> bindings = TestSupport::DumpBindings(project);
     bindings.erase(bindings.begin(), bindings.end() - 5);
-    EXPECT_EQ(bindings, (std::vector<std::string>{
-                            "DKProjectMediator as DKProjectMediator, IAdsStarter single eager",
-                            "DKBannerRunner as DKBannerRunner, IAdsStarter, IAdsBannerRunner single eager",
-                            "DKInterstitialRunner as DKInterstitialRunner, IAdsStarter, IAdsInterstitialRunner single eager",
-                            "DKRvRunner as DKRvRunner, IAdsStarter, IAdsRVRunner single eager",
-                            "DKFakeAdScreens as DKFakeAdScreens single eager",
-                        }));
+    EXPECT_EQ(bindings,
+              (std::vector<std::string>{
+                  "DKProjectMediator as DKProjectMediator, IAdsStarter single eager",
+                  "DKBannerRunner as DKBannerRunner, IAdsStarter, IAdsBannerRunner single eager",
+                  "DKInterstitialRunner as DKInterstitialRunner, IAdsStarter, IAdsInterstitialRunner single eager",
+                  "DKRvRunner as DKRvRunner, IAdsStarter, IAdsRVRunner single eager",
+                  "DKFakeAdScreens as DKFakeAdScreens single eager",
+              }));
 
     auto* video = project.Resolve<OrvikCore::Game::IAdsRVRunner>();
     auto* pause = project.Resolve<OrvikCore::Game::PauseController>();

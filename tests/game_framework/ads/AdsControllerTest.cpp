@@ -1,9 +1,9 @@
 #include "game_framework/ads/AdsController.h"
 
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/Debug.h"
 #include "engine/time/Time.h"
@@ -144,7 +144,10 @@ TEST_F(AdsControllerTest, TheLevelEndInterstitialWaitsForTheStartTheLoadAndTheLe
         runner.loaded = c.loaded;
         container.Bind<IAdsInterstitialRunner>().FromInstance(static_cast<IAdsInterstitialRunner*>(&runner));
         OrvikCore::Tools::Extensions::ContainerExtensions::BindDefault<AdsController>(container);
-        container.Bind<AdsStarterController, Eng::Di::IInitializable>().To<AdsStarterViaInitializeController>().AsSingle().NonLazy();
+        container.Bind<AdsStarterController, Eng::Di::IInitializable>()
+            .To<AdsStarterViaInitializeController>()
+            .AsSingle()
+            .NonLazy();
         container.ResolveRoots();
         if (c.started) container.Resolve<AdsStarterController>()->Start();
         Play(30.0);

@@ -1,13 +1,12 @@
-#include "game_framework/ads/AdsStarterViaRemoteConfigController.h"
-
-#include <gtest/gtest.h>
-
 #include <string>
 #include <utility>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "engine/core/Debug.h"
 #include "engine/routines/RoutineHost.h"
+#include "game_framework/ads/AdsStarterViaRemoteConfigController.h"
 #include "tests/game_framework/ads/AdsTestSupport.h"
 
 namespace {
@@ -70,7 +69,9 @@ TEST_F(AdsStarterTest, ARemoteTrueStartsAtOnceAndATrueFromElsewhereOnTheFourthUp
         int startsAfter;  // updates until the start; 0: never
     };
     const std::vector<Case> cases = {
-        {"cached four times", {{true, Origin::Cached}, {true, Origin::Cached}, {true, Origin::Cached}, {true, Origin::Cached}}, 4},
+        {"cached four times",
+         {{true, Origin::Cached}, {true, Origin::Cached}, {true, Origin::Cached}, {true, Origin::Cached}},
+         4},
         {"default three times", {{true, Origin::Default}, {true, Origin::Default}, {true, Origin::Cached}}, 0},
         {"remote at once", {{true, Origin::Remote}}, 1},
         {"false, then remote", {{false, Origin::Default}, {true, Origin::Remote}}, 2},

@@ -1,9 +1,17 @@
 #pragma once
 
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engine/core/Debug.h"
 #include "engine/di/Container.h"
 #include "engine/di/Context.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/services/Dravokit.h"
 #include "game_framework/ads/AdsController.h"
 #include "game_framework/ads/AdsStarterController.h"
 #include "game_framework/controllers/project/PauseController.h"
@@ -14,16 +22,23 @@
 #include "signals_toolkit/extensions/ContainerExtensions.h"
 #include "tests/game_framework/levels/LevelsTestSupport.h"
 
-#include <algorithm>
-#include <functional>
-#include <memory>
-#include <string>
-#include <utility>
-#include <vector>
-
 namespace AdsTest {
 
 using namespace OrvikCore::Game;
+
+// A fresh simulated kit that starts at once, loads in a tenth of a second and plays each ad for
+// two seconds, unless `change` says otherwise; it is ready from the next frame.
+inline void StartSimulatedKit(const std::function<void(Eng::DravokitSettings&)>& change = {}) {
+    Eng::DravokitSettings settings;
+    settings.initializeSeconds = 0.0f;
+    settings.interstitial.loadSeconds = 0.1f;
+    settings.rewardedVideo.loadSeconds = 0.1f;
+    settings.interstitial.showSeconds = 2.0f;
+    settings.rewardedVideo.showSeconds = 2.0f;
+    if (change) change(settings);
+    Eng::Dravokit::Configure(settings);
+    Eng::Dravokit::Initialize();
+}
 
 // An interstitial runner that does what the test says and writes down what it was asked.
 class StubInterstitialRunner : public IAdsInterstitialRunner {
@@ -119,14 +134,19 @@ protected:
     static GameCoreSettings::Ads& Ads() { return GameCoreSettings::def().ads; }
     static void SaveLevelIndex(int index) { LevelManager::instance().levelNumSaveProperty()->value(index); }
 
-    void BindInterstitial() { project.Bind<IAdsInterstitialRunner>().FromInstance(static_cast<IAdsInterstitialRunner*>(&interstitial)); }
+    void BindInterstitial() {
+        project.Bind<IAdsInterstitialRunner>().FromInstance(static_cast<IAdsInterstitialRunner*>(&interstitial));
+    }
     void BindRewarded() { project.Bind<IAdsRVRunner>().FromInstance(static_cast<IAdsRVRunner*>(&rewarded)); }
     void BindBanner() { project.Bind<IAdsBannerRunner>().FromInstance(static_cast<IAdsBannerRunner*>(&banner)); }
 
     // The controller and the starter that starts at initialisation, made; `more` binds the rest.
     void Build(const std::function<void(Eng::Di::Container&)>& more = {}) {
         OrvikCore::Tools::Extensions::ContainerExtensions::BindDefault<AdsController>(project);
-        project.Bind<AdsStarterController, Eng::Di::IInitializable>().To<AdsStarterViaInitializeController>().AsSingle().NonLazy();
+        project.Bind<AdsStarterController, Eng::Di::IInitializable>()
+            .To<AdsStarterViaInitializeController>()
+            .AsSingle()
+            .NonLazy();
         if (more) more(project);
         project.ResolveRoots();
         ads = project.Resolve<AdsController>();

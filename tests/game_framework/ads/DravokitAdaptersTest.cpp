@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/Debug.h"
 #include "engine/services/AnalyticsSink.h"
@@ -39,15 +39,7 @@ private:
 class DravokitAdaptersTest : public AdsFixture {
 protected:
     void Kit(const std::function<void(Eng::DravokitSettings&)>& change = {}) {
-        Eng::DravokitSettings settings;
-        settings.initializeSeconds = 0.0f;
-        settings.interstitial.loadSeconds = 0.1f;
-        settings.rewardedVideo.loadSeconds = 0.1f;
-        settings.interstitial.showSeconds = 2.0f;
-        settings.rewardedVideo.showSeconds = 2.0f;
-        if (change) change(settings);
-        Eng::Dravokit::Configure(settings);
-        Eng::Dravokit::Initialize();
+        StartSimulatedKit(change);
         frames.Run(0.05, 4);
     }
     DKProjectMediator mediator;
@@ -161,8 +153,9 @@ TEST_F(DravokitAdaptersTest, ARewardReachesTheResultBeforeItsCloseAndACloseWitho
         frames.Run(0.05, 50);
         EXPECT_EQ(earnedAtClose, c.earned);
         EXPECT_EQ(amountAtClose, c.earned ? 7 : -1);
-        EXPECT_EQ(log.Messages(Eng::LogType::Log),
-                  std::vector<std::string>{c.earned ? "RV closed. Earn: True. Amount: 7" : "RV closed. Earn: False. Amount: -1"});
+        EXPECT_EQ(
+            log.Messages(Eng::LogType::Log),
+            std::vector<std::string>{c.earned ? "RV closed. Earn: True. Amount: 7" : "RV closed. Earn: False. Amount: -1"});
     }
 }
 

@@ -1,9 +1,9 @@
 #include "game_framework/ads/InterstitialTimeRunner.h"
 
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/Debug.h"
 #include "engine/input/Input.h"
@@ -29,7 +29,8 @@ protected:
         Ads().placementNames.interstitialMidLevel = "mid";
         Ads().placementNames.interstitialNoTouch = "idle";
         Ads().interstitialInterval.SetRuntimeValue(25);
-        Ads().interstitialLevelEndAppearance.SetRuntimeValue(GameCoreSettings::Ads::InterstitialLevelEndAppearance::BeforeEndScreen);
+        Ads().interstitialLevelEndAppearance.SetRuntimeValue(
+            GameCoreSettings::Ads::InterstitialLevelEndAppearance::BeforeEndScreen);
         BindInterstitial();
         BindRewarded();
     }
@@ -98,7 +99,8 @@ TEST_F(InterstitialTimeRunnerTest, WhenTheGapIsNotOverTheRunnerWaitsOutWhatIsLef
     RunLevel()->Play();
     Eng::LogCapture log;
     Play(20.0);
-    EXPECT_EQ(log.Messages(Eng::LogType::Log), std::vector<std::string>{kMid + "Not enough time has passed between interstitials"});
+    EXPECT_EQ(log.Messages(Eng::LogType::Log),
+              std::vector<std::string>{kMid + "Not enough time has passed between interstitials"});
     EXPECT_FLOAT_EQ(mid->countdown(), 5.0f);
     Play(5.0);
     EXPECT_TRUE(interstitial.runs.empty()) << "still not strictly past the gap";

@@ -1,10 +1,10 @@
 #include "game_framework/ads/RunInterstitialWithOverlayScreenCommand.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/Debug.h"
 #include "engine/data/Assets.h"
@@ -54,7 +54,8 @@ protected:
             c.Bind<WindowContainer>().FromInstance(windows);
             c.Bind<EngineEventProvider>().FromInstance(eep);
             c.Bind<PauseController>().FromInstance(pause);
-            c.BindFactory<UIWindow*(Eng::SceneObject*, Eng::Transform*), UIWindowFactory>().FromFactory<BlueprintFactoryEx<UIWindow>>();
+            c.BindFactory<UIWindow*(Eng::SceneObject*, Eng::Transform*), UIWindowFactory>()
+                .FromFactory<BlueprintFactoryEx<UIWindow>>();
             ContainerExtensions::BindDefault<OverlayScreenController>(c);
         };
         Eng::SceneObject* root = Eng::SceneObject::CreateDormant("SceneContext", nullptr, scene);
@@ -71,12 +72,16 @@ protected:
         auto found = windows->sceneObject()->GetComponentsInChildren<InterstitialOverlayScreen>(true);
         return found.empty() ? nullptr : found.front();
     }
-    bool ContentShown() { return Screen() && Screen()->sceneObject()->transform()->GetChild(0)->sceneObject()->activeSelf(); }
+    bool ContentShown() {
+        return Screen() && Screen()->sceneObject()->transform()->GetChild(0)->sceneObject()->activeSelf();
+    }
     void TryRun() {
-        command->TryRun("mid", [this] { ++started; }, [this](InterstitialResultModel* result) {
-            ++ran;
-            lastResult = result;
-        });
+        command->TryRun(
+            "mid", [this] { ++started; },
+            [this](InterstitialResultModel* result) {
+                ++ran;
+                lastResult = result;
+            });
     }
 
     OrvikSignals::SignalHub sceneHub{"Scene"};

@@ -1,17 +1,16 @@
-#include "game_framework/connectivity/InternetConnectionCheckController.h"
-
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <functional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "engine/core/Engine.h"
 #include "engine/di/Container.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/services/WebRequests.h"
+#include "game_framework/connectivity/InternetConnectionCheckController.h"
 #include "game_framework/providers/EngineEventProvider.h"
 #include "game_framework/settings/GameCoreSettings.h"
 #include "signals_toolkit/extensions/ContainerExtensions.h"

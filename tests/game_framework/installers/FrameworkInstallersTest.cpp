@@ -164,7 +164,10 @@ TEST_F(FrameworkInstallersTest, ProjectContextBindings) {
              s.softCurrency.enableSoftCurrency.SetRuntimeValue(true);
              s.pushNotifications.enableBrelo.SetRuntimeValue(true);
          },
-         join({head, {"SoftCurrencyAmountSaveProperty as SoftCurrencyAmountSaveProperty single eager"}, saveProperties, tail,
+         join({head,
+               {"SoftCurrencyAmountSaveProperty as SoftCurrencyAmountSaveProperty single eager"},
+               saveProperties,
+               tail,
                {"BreloPushNotificationSaveData as BreloPushNotificationSaveData single lazy",
                 "BreloPushNotificationScheduler as BreloPushNotificationScheduler single eager"}})},
         {"reset of looped levels on",
@@ -180,7 +183,8 @@ TEST_F(FrameworkInstallersTest, ProjectContextBindings) {
              s.levels.resetProgressOfLoopedLevels.SetRuntimeValue(false);
              s.ads.enableBanner.SetRuntimeValue(true);
          },
-         join({head, saveProperties,
+         join({head,
+               saveProperties,
                {"AdsController as AdsController, IDisposable single eager",
                 "AdsStarterViaInitializeController as AdsStarterController, IInitializable single eager"},
                tail})},
@@ -191,7 +195,8 @@ TEST_F(FrameworkInstallersTest, ProjectContextBindings) {
              s.ads.midLevelRunWithOverlayScreen.SetRuntimeValue(true);
              s.ads.startViaRemoteConfig.SetRuntimeValue(true);
          },
-         join({head, saveProperties,
+         join({head,
+               saveProperties,
                {"AdsController as AdsController, IDisposable single eager",
                 "NoTouchInterstitialRunner as NoTouchInterstitialRunner single eager",
                 "MidLevelInterstitialRunner as MidLevelInterstitialRunner single eager",

@@ -1,10 +1,8 @@
-#include "game_framework/ui/ads/FakeRV.h"
-
-#include <gtest/gtest.h>
-
 #include <set>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
 #include "engine/data/Assets.h"
@@ -15,13 +13,16 @@
 #include "game_framework/ads/dravokit/DKInterstitialRunner.h"
 #include "game_framework/ads/dravokit/DKRvRunner.h"
 #include "game_framework/ui/ads/FakeAd.h"
+#include "game_framework/ui/ads/FakeRV.h"
 #include "signals_toolkit/signals/SignalHub.h"
+#include "tests/game_framework/ads/AdsTestSupport.h"
 #include "tests/support/FrameDriver.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
 
 using namespace OrvikCore::Game;
+using AdsTest::StartSimulatedKit;
 
 // The game's own fake ad templates, made by a container that gives them a hub.
 class FakeAdsTest : public ::testing::Test {
@@ -117,14 +118,7 @@ TEST_F(FakeAdsTest, TheFakeInterstitialOpensAFifthOfASecondLaterAndClosesOnItsBu
 // The simulated kit's ads on screen: the fake video runs as long as the kit's, the reward is
 // the kit's, and the player's close ends the kit's ad.
 TEST_F(FakeAdsTest, TheKitsAdsShowAsFakeScreensUntilThePlayerClosesThem) {
-    Eng::DravokitSettings settings;
-    settings.initializeSeconds = 0.0f;
-    settings.rewardedVideo.loadSeconds = 0.1f;
-    settings.rewardedVideo.showSeconds = 2.0f;
-    settings.rewardedVideo.rewardAmount = 3;
-    settings.interstitial.loadSeconds = 0.1f;
-    Eng::Dravokit::Configure(settings);
-    Eng::Dravokit::Initialize();
+    StartSimulatedKit([](Eng::DravokitSettings& s) { s.rewardedVideo.rewardAmount = 3; });
     container.BindInterfacesAndSelfTo<DKFakeAdScreens>().AsSingle().NonLazy();
     container.ResolveRoots();
     auto* screens = container.Resolve<DKFakeAdScreens>();
