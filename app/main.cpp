@@ -36,6 +36,7 @@ struct Options {
     std::optional<std::filesystem::path> dataDir;
     bool headless = false;
     std::optional<std::string> screenshot;
+    bool mobile = false;
 };
 
 void Usage(std::ostream& out) {
@@ -86,6 +87,10 @@ std::optional<Options> Parse(int argc, char** argv, bool& help) {
             options.headless = true;
             continue;
         }
+        if (arg == "--mobile") {
+            options.mobile = true;
+            continue;
+        }
         if (arg == "--screenshot" || arg.rfind("--screenshot=", 0) == 0) {
             const auto text = value("--screenshot");
             if (!text || text->empty()) {
@@ -124,22 +129,9 @@ std::optional<Options> Parse(int argc, char** argv, bool& help) {
     return options;
 }
 
-// "--mobile" wherever it stands; it is taken out, so the parsing above never sees it.
-bool TakeMobileOption(int& argc, char** argv) {
-    bool found = false;
-    int kept = 1;
-    for (int i = 1; i < argc; ++i) {
-        if (std::string_view(argv[i]) == "--mobile") found = true;
-        else argv[kept++] = argv[i];
-    }
-    argc = kept;
-    return found;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    const bool mobile = TakeMobileOption(argc, argv);
     bool help = false;
     const std::optional<Options> options = Parse(argc, argv, help);
     if (help) {
@@ -158,7 +150,7 @@ int main(int argc, char** argv) {
         std::cerr << "precinct: can't use the data folder \"" << startup.dataFolder.string() << "\": " << *problem << "\n";
         return 2;
     }
-    startup.mobile = mobile;
+    startup.mobile = options->mobile;
     startup.writeAnalytics = true;
 
     Eng::Debug::Log(std::string("Precinct ") + Eng::kBuildVersion);

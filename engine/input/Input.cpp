@@ -112,6 +112,10 @@ bool Input::GetKey(KeyCode key) { return S().keys.held.count(static_cast<int>(ke
 bool Input::GetKeyDown(KeyCode key) { return S().keys.down.count(static_cast<int>(key)) > 0; }
 bool Input::GetKeyUp(KeyCode key) { return S().keys.up.count(static_cast<int>(key)) > 0; }
 bool Input::anyKey() { return !S().keys.held.empty() || !S().mouseButtons.held.empty(); }
+bool Input::anyKeyDown() {
+    if (!S().keys.down.empty() || !S().mouseButtons.down.empty()) return true;
+    return std::any_of(S().touches.begin(), S().touches.end(), [](const Touch& t) { return t.phase == TouchPhase::Began; });
+}
 
 float Input::GetAxisRaw(std::string_view name) {
     const auto it = S().axisOverrides.find(name);

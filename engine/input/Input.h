@@ -49,6 +49,8 @@ public:
     static bool GetKeyDown(KeyCode key);
     static bool GetKeyUp(KeyCode key);
     static bool anyKey();
+    // A key or mouse button went down, or a finger touched, in this frame.
+    static bool anyKeyDown();
 
     // "Horizontal" (A/D, arrows) and "Vertical" (S/W, arrows) in [-1, 1]; a value set with
     // SetAxis wins over the keys until cleared. Unknown names read 0.

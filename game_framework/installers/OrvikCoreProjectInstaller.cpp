@@ -1,16 +1,17 @@
 #include "game_framework/installers/OrvikCoreProjectInstaller.h"
 
+#include <string>
+
 #include "engine/core/Application.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/di/Container.h"
 #include "engine/tween/Tweens.h"
 #include "game_framework/controllers/project/PauseController.h"
 #include "game_framework/remoteconfig/RemoteConfigFetcher.h"
+#include "game_framework/settings/GameCoreSettings.h"
 #include "game_framework/signals/OCStr.h"
 #include "signals_toolkit/extensions/ContainerExtensions.h"
 #include "signals_toolkit/signals/SignalHub.h"
-
-#include <string>
 
 namespace OrvikCore::Game {
 
@@ -35,6 +36,7 @@ void OrvikCoreProjectInstaller::InstallBindings() {
     BindAppVersion();
     BindMisc();
     BindSaveProperties();
+    if (GameCoreSettings::def().ads.enabled()) BindAds();
     c.BindInterfacesAndSelfTo<OrvikSignals::SignalHub>().AsSingle().NonLazy().WithArguments(std::string(OCStr::Project));
     ContainerExtensions::BindDefault<PauseController>(c);
     BindPn();

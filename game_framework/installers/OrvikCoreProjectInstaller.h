@@ -15,6 +15,8 @@ class OrvikCoreProjectInstaller : public Eng::Di::MonoInstaller {
 public:
     void InstallBindings() override;
     virtual void BindRemoteConfigService();
+    // The remote switch that can start the ads.
+    virtual void BindShowAdsRC();
 
     void Fields(Eng::FieldVisitor& v);
 
@@ -23,6 +25,9 @@ protected:
     void BindAppVersion();
     void BindMisc();
     void BindSaveProperties();
+    // The ads orchestration, the timed interstitials and the ads starter; the runners themselves
+    // come from the mediation kit's installer.
+    void BindAds();
     void BindPn();
 
     // The save store of the root container, kept by every save property.

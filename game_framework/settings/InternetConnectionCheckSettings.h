@@ -10,6 +10,8 @@ struct InternetConnectionCheckSettings {
     BoolPlatformDecoupledConfig enable;
     BoolPlatformDecoupledConfig blockGameWhenNoConnection;
     IntPlatformDecoupledConfig interval{10};
+    // The page whose answer proves the connection.
+    StringPlatformDecoupledConfig url{"https://www.google.com/"};
     void Fields(Eng::FieldVisitor& v);
 };
 

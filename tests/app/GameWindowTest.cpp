@@ -1,4 +1,5 @@
 #include <array>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -23,6 +24,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
 #include "game_content/startup/GameStartup.h"
+#include "game_framework/ads/IAdsRVRunner.h"
+#include "game_framework/ads/dravokit/DKFakeAdScreens.h"
 #include "game_framework/levels/Level.h"
 #include "game_framework/levels/LevelManager.h"
 #include "game_framework/settings/JoystickSettings.h"
@@ -34,6 +37,7 @@
 #include "game_framework/softcurrency/SoftCurrencyDisplay.h"
 #include "game_framework/softcurrency/SoftCurrencyPresenter.h"
 #include "game_framework/softcurrency/SoftCurrencyView.h"
+#include "game_framework/ui/ads/FakeRV.h"
 #include "game_framework/ui/overlays/TransitionOverlayManager.h"
 #include "signals_toolkit/utils/TextureSpriteUtils.h"
 #include "tests/app/GameWindowFixture.h"
@@ -51,6 +55,7 @@ protected:
     void SetUp() override {
         GameCore::GameScene::StartupOptions options;
         options.dataFolder = data.path();
+        options.mobile = mobile;
         game = std::make_unique<GameStartup>(options);
         // As the app opens its window: once the loading scene's canvases stand.
         for (int i = 0; i < 10 && Eng::UISystem::Instance().canvases().empty(); ++i) game->engine().Step(0.0);
@@ -130,6 +135,14 @@ protected:
         }
     }
 
+    // The screen rectangle of a UI object.
+    static Eng::Rect ScreenRect(Eng::SceneObject* object) {
+        std::array<Eng::Vector3, 4> corners;
+        static_cast<Eng::RectTransform*>(object->transform())->GetWorldCorners(corners);
+        return Eng::Rect::MinMaxRect(corners[0].x, corners[0].y, corners[2].x, corners[2].y);
+    }
+
+    bool mobile = false;
     TestSupport::TempDir data;
     std::unique_ptr<GameStartup> game;
     std::unique_ptr<Desktop::FrontEnd> front;
@@ -435,6 +448,72 @@ TEST_F(GameWindowTest, MoneyPiecesTheCounterAndACoinFlyingToItAreDrawn) {
     EXPECT_GT(coin.yMin(), camera->WorldToScreenPoint({0, 0, 7}).y - coin.height) << "it left the pick-up point upwards";
     EXPECT_GT(Count(*shot, coin, 6, gold), 0.5f * (coin.width - 12) * (coin.height - 12));
     EXPECT_TRUE(log.Messages(Eng::LogType::Error).empty());
+// The game as a mobile build, whose ads run on the simulated kit.
+class MobileGameWindowTest : public GameWindowTest {
+protected:
+    MobileGameWindowTest() { mobile = true; }
+};
+
+TEST_F(MobileGameWindowTest, ARewardedVideoCoversTheWindowWithItsFakeScreenCountdownAndCloseButton) {
+    ASSERT_TRUE(FramesUntil(LevelReady));
+    ASSERT_TRUE(FramesUntil(OverlayGone));
+    Eng::Di::Container& project = *Eng::Di::ProjectContext::Instance().GetContainer();
+    auto* video = project.Resolve<OrvikCore::Game::IAdsRVRunner>();
+    ASSERT_TRUE(FramesUntil([&] { return video->IsAvailable(); }));
+    ASSERT_NE(video->TryRun("rv_level_win"), nullptr);
+    auto* screens = project.Resolve<OrvikCore::Game::DKFakeAdScreens>();
+    ASSERT_TRUE(FramesUntil([&] { return screens->screen() != nullptr; }, 30));
+    auto* screen = dynamic_cast<OrvikCore::Game::FakeRV*>(screens->screen());
+    ASSERT_NE(screen, nullptr);
+    for (int i = 0; i < 30; ++i) Frame();
+
+    const auto path = data.path() / "rewarded.png";
+    ASSERT_TRUE(OrvikCore::Tools::TextureSpriteUtils::Save(*Eng::Camera::main(), nullptr, path.string()));
+    const auto shot = OrvikCore::Tools::TextureSpriteUtils::LoadTexturePNG(path.string());
+    ASSERT_TRUE(shot);
+    auto near = [](Eng::Color c) {
+        return [c](Eng::Color32 p) {
+            return std::abs(p.r - c.r * 255) < 8 && std::abs(p.g - c.g * 255) < 8 && std::abs(p.b - c.b * 255) < 8;
+        };
+    };
+    const Eng::Rect whole(0, 0, static_cast<float>(shot->width()), static_cast<float>(shot->height()));
+    auto all = [](Eng::Color32) { return true; };
+    // The panel covers the game; the video's band, the timer's digits and the close button stand on it.
+    const Eng::Rect corner(0, 0, whole.width * 0.08f, whole.height * 0.2f);
+    EXPECT_EQ(Count(*shot, corner, 0, near({0.05f, 0.12f, 0.1f})), Count(*shot, corner, 0, all)) << "the panel's colour";
+    auto part = [&](std::string_view name) {
+        for (int i = 0; i < screen->transform()->childCount(); ++i)
+            if (Eng::SceneObject* child = screen->transform()->GetChild(i)->sceneObject(); child->name() == name)
+                return child;
+        return static_cast<Eng::SceneObject*>(nullptr);
+    };
+    ASSERT_NE(part("Video"), nullptr);
+    const Eng::Rect band = ScreenRect(part("Video"));
+    EXPECT_GT(Count(*shot, band, 4, near({0.22f, 0.78f, 0.52f})), Count(*shot, band, 4, all) / 2) << "the video's band";
+    const Eng::Rect timer = ScreenRect(screen->timerText()->sceneObject());
+    auto light = [](Eng::Color32 p) { return p.r > 180 && p.g > 190 && p.b > 180; };
+    EXPECT_GT(Count(*shot, timer, 0, light), 150) << "the countdown's digits";
+    EXPECT_EQ(screen->timerText()->text.substr(0, 2), "05");
+    const Eng::Rect close = ScreenRect(screen->closeButton()->sceneObject());
+    EXPECT_GT(close.xMin(), whole.width * 0.7f);
+    EXPECT_GT(close.yMin(), whole.height * 0.7f) << "top right";
+    EXPECT_GT(Count(*shot, close, 6, near({0.92f, 0.95f, 0.93f})), Count(*shot, close, 6, all) / 3) << "the close button";
+
+    // Closed early, it asks over a dimmed screen: "Close" in red, "Keep watching" in green.
+    screen->closeButton()->onClick.Invoke();
+    Frame();
+    const auto askPath = data.path() / "asking.png";
+    ASSERT_TRUE(OrvikCore::Tools::TextureSpriteUtils::Save(*Eng::Camera::main(), nullptr, askPath.string()));
+    const auto asking = OrvikCore::Tools::TextureSpriteUtils::LoadTexturePNG(askPath.string());
+    ASSERT_TRUE(asking);
+    const Eng::Rect yes = ScreenRect(screen->yesButton()->sceneObject());
+    const Eng::Rect no = ScreenRect(screen->noButton()->sceneObject());
+    EXPECT_GT(Count(*asking, yes, 6, [](Eng::Color32 p) { return p.r > 150 && p.g < 110; }),
+              Count(*asking, yes, 6, all) / 2);
+    EXPECT_GT(Count(*asking, no, 6, [](Eng::Color32 p) { return p.g > 150 && p.r < 110; }), Count(*asking, no, 6, all) / 2);
+    EXPECT_LT(no.xMin() - yes.xMax(), whole.width * 0.2f);
+    EXPECT_GT(no.xMin(), yes.xMax()) << "side by side";
+    EXPECT_EQ(Count(*asking, corner, 0, near({0.05f, 0.12f, 0.1f})), 0) << "dimmed";
 }
 
 }  // namespace

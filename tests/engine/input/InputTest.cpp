@@ -50,6 +50,39 @@ TEST_F(InputTest, PressAndReleaseBetweenTwoFramesShowInConsecutiveFrames) {
     EXPECT_EQ(Input::touchCount(), 0);
 }
 
+// Only the frame in which something goes down counts: a held key, a held finger or a release do not.
+TEST_F(InputTest, AnyKeyDownIsAKeyAButtonOrATouchGoingDownThisFrame) {
+    struct Case {
+        const char* name;
+        void (*press)();
+        void (*release)();
+    };
+    const Case cases[] = {
+        {"key", [] { Input::FeedKey(KeyCode::Space, true); }, [] { Input::FeedKey(KeyCode::Space, false); }},
+        {"mouse button", [] { Input::FeedMouseButton(1, true); }, [] { Input::FeedMouseButton(1, false); }},
+        {"touch",
+         [] {
+             Input::FeedTouchDown(2, {5, 5});
+         },
+         [] {
+             Input::FeedTouchUp(2, {5, 5});
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Input::BeginFrame();
+        EXPECT_FALSE(Input::anyKeyDown());
+        c.press();
+        Input::BeginFrame();
+        EXPECT_TRUE(Input::anyKeyDown());
+        Input::BeginFrame();
+        EXPECT_FALSE(Input::anyKeyDown()) << "held";
+        c.release();
+        Input::BeginFrame();
+        EXPECT_FALSE(Input::anyKeyDown()) << "released";
+    }
+}
+
 TEST_F(InputTest, AxesComeFromKeysUnlessSet) {
     Input::FeedKey(KeyCode::D, true);
     Input::FeedKey(KeyCode::S, true);

@@ -15,8 +15,10 @@ namespace {
 
 using Outcome = TestSupport::CommandOutcome;
 
-Outcome Precinct(const std::string& arguments) {
-    return TestSupport::RunCommand(std::string(PRECINCT_APP_PATH) + " " + arguments);
+// Run in `folder` when one is given.
+Outcome Precinct(const std::string& arguments, const std::filesystem::path& folder = {}) {
+    const std::string in = folder.empty() ? "" : "cd '" + folder.string() + "' && ";
+    return TestSupport::RunCommand(in + std::string(PRECINCT_APP_PATH) + " " + arguments);
 }
 
 TEST(CommandLineTest, BadInputGetsTheUsageAndStatusTwo) {
@@ -85,6 +87,13 @@ TEST(CommandLineTest, MobileRunsTheSameGameAsAMobileBuildWhereverTheOptionStands
         EXPECT_NE(run.output.find("[Level] Starting level: <b>1</b>"), std::string::npos) << args;
     }
     EXPECT_NE(Precinct("--help").output.find("--mobile"), std::string::npos);
+}
+
+TEST(CommandLineTest, AnOptionsValueIsNeverTakenForTheMobileSwitch) {
+    TestSupport::TempDir cwd;
+    const Outcome run = Precinct("--headless --seconds 1 --data-dir --mobile", cwd.path());
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_TRUE(std::filesystem::exists(cwd.path() / "--mobile" / "SaveFile.json")) << "the folder named --mobile";
 }
 
 }  // namespace

@@ -31,6 +31,12 @@
 #include "game_framework/softcurrency/PlayerSoftCurrencyCollectModel.h"
 #include "game_framework/softcurrency/SoftCurrencyDisplay.h"
 #include "game_framework/softcurrency/SoftCurrencyPresenter.h"
+#include "game_framework/ads/IAdsRVRunner.h"
+#include "game_framework/ads/dravokit/DKFakeAdScreens.h"
+#include "game_framework/controllers/project/PauseController.h"
+#include "game_framework/levels/Level.h"
+#include "game_framework/levels/LevelManager.h"
+#include "game_framework/ui/ads/FakeRV.h"
 #include "game_framework/ui/overlays/TransitionOverlayManager.h"
 #include "game_framework/ui/windows/LevelStartWindow.h"
 #include "game_framework/views/ui/JoystickView.h"
@@ -119,6 +125,7 @@ TEST_F(GameStartupTest, BootsIntoTheLevelPlaysOnTheFirstTouchAndRestartsBehindTh
         "[LevelLoader] Loading complete. Start instantiating...",
         "[LevelLoader] Instantiating complete.",
         "GameplayMenuWindow Start",
+        "Ads started!",
         "GameSceneStateMachine Initialize",
         "[State Machine] Set state: <b>Start</b>",
         "[Level] Starting level: <b>1</b>",
@@ -243,12 +250,18 @@ TEST_F(GameStartupTest, TheGameInstallersBindAfterTheFrameworkInTheirOrder) {
                   "SlowMotionController as SlowMotionController single lazy",
                   "EngineEventProvider as EngineEventProvider single lazy",
                   "SoftCurrencyAmountSaveProperty as SoftCurrencyAmountSaveProperty single eager",
+                  "InternetConnectionCheckController as InternetConnectionCheckController, IInitializable single eager",
                   "MusicEnabledSaveProperty as MusicEnabledSaveProperty single eager",
                   "SoundsEnabledSaveProperty as SoundsEnabledSaveProperty single eager",
                   "HapticEnabledSaveProperty as HapticEnabledSaveProperty single eager",
                   "GameComplexityTunerBiasSaveProperty as GameComplexityTunerBiasSaveProperty single lazy",
                   "BonusLevelsSaveData as BonusLevelsSaveData single lazy",
                   "BoostersSaveData as BoostersSaveData single lazy",
+                  "AdsController as AdsController, IDisposable single eager",
+                  "NoTouchInterstitialRunner as NoTouchInterstitialRunner single eager",
+                  "MidLevelInterstitialRunner as MidLevelInterstitialRunner single eager",
+                  "RunInterstitialWithOverlayScreenCommand as RunInterstitialWithOverlayScreenCommand single eager",
+                  "AdsStarterViaInitializeController as AdsStarterController, IInitializable single eager",
                   "SignalHub as SignalHub single eager",
                   "PauseController as PauseController single eager",
                   "AndroidNotificationsHandler as IPushNotificationsHandler single lazy",
@@ -297,6 +310,8 @@ TEST_F(GameStartupTest, TheGameInstallersBindAfterTheFrameworkInTheirOrder) {
         "ILevelStartWindow as ILevelStartWindow instance lazy",
         "JoystickView as JoystickView, IJoystickAgent, IJoystickScreenAgent instance lazy",
         "IButtonUiClickSfxPlayer as IButtonUiClickSfxPlayer instance lazy",
+        "DKSceneMediator as DKSceneMediator, ITutorialAnalytics, IRvAnalytics, IInitializable single eager",
+        "ProgressionAnalyticsMediator as ProgressionAnalyticsMediator, IInitializable single eager",
     };
     std::vector<std::string> scene = TestSupport::DumpBindings(*sceneContext->GetContainer());
     ASSERT_GE(scene.size(), installed.size());
@@ -334,6 +349,8 @@ TEST_F(GameStartupTest, TheJoystickShowsWhereThePlayerPressesAndSteersWithTheDra
     Eng::Input::FeedTouchUp(0, press + Eng::Vector2(0, 40));
     frames(1);
     EXPECT_FALSE(view->sceneObject()->activeSelf());
+}
+
 TEST_F(GameStartupTest, ThePlayersMoneySurvivesARestart) {
     Eng::LogCapture quiet;
     Boot();
@@ -356,6 +373,48 @@ TEST_F(GameStartupTest, ThePlayersMoneySurvivesARestart) {
     EXPECT_EQ(SceneContainer()->Resolve<OrvikCore::Game::PlayerSoftCurrencyCollectModel>()->earned(), 1200);
     EXPECT_EQ(SceneContainer()->Resolve<OrvikCore::Game::SoftCurrencyPresenter>()->collectedDisplay()->txtAmount()->text,
               "1.2K");
+}
+
+// On a mobile build the runners over the simulated kit come after the game's own project bindings,
+// and a rewarded video is a fake screen over the paused game until the player closes it.
+TEST_F(GameStartupTest, OnAMobileBuildARewardedVideoPausesTheGameBehindItsScreenAndRewards) {
+    Eng::LogCapture log;
+    Boot(true);
+    ASSERT_TRUE(frames.Until(LevelReady));
+    Eng::Di::Container& project = *Eng::Di::ProjectContext::Instance().GetContainer();
+    std::vector<std::string> bindings = TestSupport::DumpBindings(project);
+    bindings.erase(bindings.begin(), bindings.end() - 5);
+    EXPECT_EQ(bindings,
+              (std::vector<std::string>{
+                  "DKProjectMediator as DKProjectMediator, IAdsStarter single eager",
+                  "DKBannerRunner as DKBannerRunner, IAdsStarter, IAdsBannerRunner single eager",
+                  "DKInterstitialRunner as DKInterstitialRunner, IAdsStarter, IAdsInterstitialRunner single eager",
+                  "DKRvRunner as DKRvRunner, IAdsStarter, IAdsRVRunner single eager",
+                  "DKFakeAdScreens as DKFakeAdScreens single eager",
+              }));
+
+    auto* video = project.Resolve<OrvikCore::Game::IAdsRVRunner>();
+    auto* pause = project.Resolve<OrvikCore::Game::PauseController>();
+    ASSERT_TRUE(frames.Until([&] { return video->IsAvailable(); }));
+    OrvikCore::Game::RVResultModel* result = video->TryRun("rv_level_win");
+    ASSERT_NE(result, nullptr);
+    bool earned = false;
+    result->onClose.On([&] { earned = result->isEarn; });
+    auto* screens = project.Resolve<OrvikCore::Game::DKFakeAdScreens>();
+    ASSERT_TRUE(frames.Until([&] { return screens->screen() != nullptr; }));
+    auto* screen = dynamic_cast<OrvikCore::Game::FakeRV*>(screens->screen());
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(pause->paused());
+    ASSERT_TRUE(frames.Until([&] { return screen->timedOut(); }, 60 * 8));
+    EXPECT_TRUE(pause->paused()) << "until the player closes it";
+    screen->closeButton()->onClick.Invoke();
+    EXPECT_TRUE(earned);
+    frames.Seconds(0.5);
+    EXPECT_FALSE(pause->paused());
+    EXPECT_EQ(screens->screen(), nullptr);
+    EXPECT_NE(std::find(log.AllMessages().begin(), log.AllMessages().end(), "RV closed. Earn: True. Amount: 1"),
+              log.AllMessages().end());
+    EXPECT_TRUE(log.Messages(Eng::LogType::Error).empty());
 }
 
 }  // namespace

@@ -89,6 +89,10 @@ protected:
         s.softCurrency.enableSoftCurrency.SetRuntimeValue(false);
         s.popUps.enable = false;
         s.pushNotifications.enableBrelo.SetRuntimeValue(false);
+        // The ads services need the level manager; their own cases switch them on.
+        s.ads.enableBanner.SetRuntimeValue(false);
+        s.ads.enableInterstitial.SetRuntimeValue(false);
+        s.ads.enableRewardedVideo.SetRuntimeValue(false);
         s.eventCatcher.enableCast = false;
         s.eventCatcher.enableSwipe = false;
         s.controls.enableJoystick = false;
@@ -169,6 +173,7 @@ TEST_F(FrameworkInstallersTest, ProjectContextBindings) {
         "SavesBackupController as SavesBackupController single eager",
         "SlowMotionController as SlowMotionController single lazy",
         "EngineEventProvider as EngineEventProvider single lazy",
+        "InternetConnectionCheckController as InternetConnectionCheckController, IInitializable single eager",
     };
     // The reset of looped levels, when switched on, comes between the version and the backup.
     std::vector<std::string> headWithReset = head;
@@ -181,6 +186,8 @@ TEST_F(FrameworkInstallersTest, ProjectContextBindings) {
         "GameComplexityTunerBiasSaveProperty as GameComplexityTunerBiasSaveProperty single lazy",
         "BonusLevelsSaveData as BonusLevelsSaveData single lazy",
         "BoostersSaveData as BoostersSaveData single lazy",
+    };
+    const std::vector<std::string> tail = {
         "SignalHub as SignalHub single eager",
         "PauseController as PauseController single eager",
         "AndroidNotificationsHandler as IPushNotificationsHandler single lazy",
@@ -191,13 +198,16 @@ TEST_F(FrameworkInstallersTest, ProjectContextBindings) {
         return all;
     };
     const std::vector<Case> cases = {
-        {"switches off", [](GameCoreSettings&) {}, join({head, saveProperties})},
+        {"switches off", [](GameCoreSettings&) {}, join({head, saveProperties, tail})},
         {"soft currency and the re-engagement notification on",
          [](GameCoreSettings& s) {
              s.softCurrency.enableSoftCurrency.SetRuntimeValue(true);
              s.pushNotifications.enableBrelo.SetRuntimeValue(true);
          },
-         join({head, {"SoftCurrencyAmountSaveProperty as SoftCurrencyAmountSaveProperty single eager"}, saveProperties,
+         join({head,
+               {"SoftCurrencyAmountSaveProperty as SoftCurrencyAmountSaveProperty single eager"},
+               saveProperties,
+               tail,
                {"BreloPushNotificationSaveData as BreloPushNotificationSaveData single lazy",
                 "BreloPushNotificationScheduler as BreloPushNotificationScheduler single eager"}})},
         {"reset of looped levels on",
@@ -207,7 +217,33 @@ TEST_F(FrameworkInstallersTest, ProjectContextBindings) {
              s.levels.resetProgressOfLoopedLevels.SetRuntimeValue(true);
              LevelManager::instance();  // binds the saved level into the root container
          },
-         join({headWithReset, saveProperties})},
+         join({headWithReset, saveProperties, tail})},
+        {"banner ads, started at initialisation",
+         [](GameCoreSettings& s) {
+             s.levels.resetProgressOfLoopedLevels.SetRuntimeValue(false);
+             s.ads.enableBanner.SetRuntimeValue(true);
+         },
+         join({head,
+               saveProperties,
+               {"AdsController as AdsController, IDisposable single eager",
+                "AdsStarterViaInitializeController as AdsStarterController, IInitializable single eager"},
+               tail})},
+        {"interstitials behind the cover, started by the remote switch",
+         [](GameCoreSettings& s) {
+             s.ads.enableBanner.SetRuntimeValue(false);
+             s.ads.enableInterstitial.SetRuntimeValue(true);
+             s.ads.midLevelRunWithOverlayScreen.SetRuntimeValue(true);
+             s.ads.startViaRemoteConfig.SetRuntimeValue(true);
+         },
+         join({head,
+               saveProperties,
+               {"AdsController as AdsController, IDisposable single eager",
+                "NoTouchInterstitialRunner as NoTouchInterstitialRunner single eager",
+                "MidLevelInterstitialRunner as MidLevelInterstitialRunner single eager",
+                "RunInterstitialWithOverlayScreenCommand as RunInterstitialWithOverlayScreenCommand single eager",
+                "ShowAdsRC as ShowAdsRC, IRemoteConfigValueBase, IRemoteConfigValue<bool> single eager",
+                "AdsStarterViaRemoteConfigController as AdsStarterController single eager"},
+               tail})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -186,6 +186,9 @@ TEST(SceneReload, AHundredGameplaySceneLoadsLeaveNothingBehind) {
         platform.clock = std::make_shared<Eng::ManualClock>();
         platform.BindTo(Eng::Di::StaticContext::Container());
         GameCoreSettings::def().eventCatcher.enableCast = false;
+        GameCoreSettings::def().ads.enableBanner.SetRuntimeValue(false);  // the ads need the level manager
+        GameCoreSettings::def().ads.enableInterstitial.SetRuntimeValue(false);
+        GameCoreSettings::def().ads.enableRewardedVideo.SetRuntimeValue(false);
         GameCoreSettings::def().eventCatcher.enableSwipe = false;
         GameCoreSettings::def().controls.enableJoystick = true;
         GameCoreSettings::def().userSettings.availableHaptic.SetRuntimeValue(true);
