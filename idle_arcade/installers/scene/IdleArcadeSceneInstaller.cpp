@@ -25,8 +25,8 @@ void IdleArcadeSceneInstaller::InstallBindings() {
 }
 
 void IdleArcadeSceneInstaller::BindLevelObjects() {
-    Container().Bind<RoomsList>().FromComponentInHierarchy(true);
-    Container().Bind<Eng::GridGraph>().FromComponentInHierarchy(true);
+    Container().Bind<RoomsList>().FromComponentInHierarchy(true).AsSingle();
+    Container().Bind<Eng::GridGraph>().FromComponentInHierarchy(true).AsSingle();
 }
 
 }  // namespace OrvikSDK::Modules::IdleArcade
