@@ -293,7 +293,7 @@ std::vector<std::string> Assets::KeysIn(std::string_view folder) {
     }
     const std::string prefix = folder.empty() ? "" : std::string(folder) + "/";
     std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(Place(std::string(folder) + "/"), ec)) {
+    for (const auto& entry : std::filesystem::directory_iterator(Place(prefix), ec)) {
         if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
         keys.push_back(prefix + entry.path().stem().string());
     }

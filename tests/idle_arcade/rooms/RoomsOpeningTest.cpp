@@ -39,6 +39,7 @@ protected:
     }
     Room* participantRoom() { return world->player().GetComponent<TriggerOnRoomParticipant>()->room(); }
     nlohmann::json SaveFile() const {
+        world->platform().saveStore->Flush();
         std::ifstream in(data.path() / "SaveFile.json");
         return in ? nlohmann::json::parse(in) : nlohmann::json();
     }

@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <memory>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -16,15 +17,18 @@ using OrvikSDK::Modules::IdleArcade::RoomsSaveData;
 
 class RoomsSaveDataTest : public ::testing::Test {
 protected:
-    std::shared_ptr<Eng::SaveStore> NewStore() const {
-        return std::make_shared<Eng::SaveStore>(Eng::SaveStoreOptions{dir.path()});
+    std::shared_ptr<Eng::SaveStore> NewStore() {
+        stores.push_back(std::make_shared<Eng::SaveStore>(Eng::SaveStoreOptions{dir.path()}));
+        return stores.back();
     }
     nlohmann::json File() const {
+        for (const auto& store : stores) store->Flush();
         std::ifstream in(dir.path() / "SaveFile.json");
         return in ? nlohmann::json::parse(in) : nlohmann::json();
     }
 
     TestSupport::TempDir dir;
+    std::vector<std::shared_ptr<Eng::SaveStore>> stores;
 };
 
 TEST_F(RoomsSaveDataTest, OpenedRoomsAreWrittenUnderRoomsInOpeningOrderOnceEach) {

@@ -39,7 +39,9 @@ void MountTestAssets() {
 
 World::World(const std::filesystem::path& dataFolder) : _levelRef(kLevel) {
     MountTestAssets();
-    _platform.saveStore = std::make_shared<Eng::SaveStore>(Eng::SaveStoreOptions{dataFolder});
+    auto store = std::make_shared<Eng::SaveStore>(Eng::SaveStoreOptions{dataFolder});
+    store->KeepToFramesOf(Eng::Engine::Get());  // as the game's start-up has it
+    _platform.saveStore = store;
     _platform.remoteConfig = std::make_shared<Eng::RemoteConfigStandIn>(
         dataFolder / "RemoteConfig.json", dataFolder / "RemoteConfigOverride.json",
         Eng::PostOnLaterFrame(Eng::Engine::Get().delayedCalls()));
