@@ -44,7 +44,8 @@ protected:
                                  ": " + name());
             return false;
         }
-        Container().Bind<InteractorCharacterView, TView, Eng::Di::InterfacesOf<TView>>().FromInstance(view);
+        Eng::Di::Container& c = Container();
+        c.template Bind<InteractorCharacterView, TView, Eng::Di::InterfacesOf<TView>>().FromInstance(view);
         return true;
     }
 
