@@ -21,11 +21,15 @@ endfunction()
 
 # One GoogleTest executable per layer, made of every test source under the folder. A WINDOW suite
 # opens windows: each of its tests runs on its own virtual X server (scripts/with-xvfb.sh), and is
-# reported as skipped on a machine without Xvfb.
+# reported as skipped on a machine without Xvfb. EXCLUDE names subfolders that are not part of it
+# (the suite's shared helpers, a second program).
 function(precinct_add_test_suite name)
-  cmake_parse_arguments(ARG "WINDOW" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "WINDOW" "" "DEPS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  foreach(folder ${ARG_EXCLUDE})
+    list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${folder}/")
+  endforeach()
   if(NOT sources)
     return()  # a layer with no tests yet
   endif()

@@ -41,7 +41,7 @@ Animator::Parameter& Animator::Find(int id, std::string_view name, AnimatorContr
 
 void Animator::Set(int id, std::string_view name, AnimatorControllerParameterType type, float value, Call::Kind kind) {
     Find(id, name, type).value = value;
-    _calls.push_back({kind, id, value});
+    Record({kind, id, value});
 }
 
 void Animator::SetFloat(std::string_view name, float value) {
@@ -96,7 +96,13 @@ void Animator::SetLayerWeight(int layerIndex, float weight) {
     if (layerIndex < 0 || layerIndex >= layerCount) return;
     while (static_cast<int>(_layerWeights.size()) <= layerIndex) _layerWeights.push_back(_layerWeights.empty() ? 1.0f : 0.0f);
     _layerWeights[layerIndex] = weight;
-    _calls.push_back({Call::Kind::SetLayerWeight, layerIndex, weight});
+    Record({Call::Kind::SetLayerWeight, layerIndex, weight});
+}
+
+void Animator::Record(const Call& call) {
+    if (_calls.capacity() < kRecordedCalls) _calls.reserve(kRecordedCalls);
+    if (_calls.size() == kRecordedCalls) _calls.erase(_calls.begin());
+    _calls.push_back(call);
 }
 
 }  // namespace Eng

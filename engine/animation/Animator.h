@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,8 +12,8 @@ namespace Eng {
 enum class AnimatorControllerParameterType { Float = 1, Int = 3, Bool = 4, Trigger = 9 };
 
 // Drives an animated object through named parameters and layer weights. No clips are played:
-// the animator keeps the values it was given and records every call, in order, so that tests and
-// tools can read what game code asked of it. A parameter exists from the first time it is set.
+// the animator keeps the values it was given and records the latest calls, in order, so that tests
+// and tools can read what game code asked of it. A parameter exists from the first time it is set.
 class Animator : public Behaviour {
 public:
     // One call made on the animator.
@@ -33,6 +34,10 @@ public:
 
     // A stable 32-bit hash of a parameter or state name (FNV-1a).
     static int StringToHash(std::string_view name);
+
+    // How many of the latest calls are kept: a character set every physics step keeps a bounded
+    // log and, once it is full, allocates nothing more.
+    static constexpr std::size_t kRecordedCalls = 256;
 
     // Layers this animator has; layer 0 is the base layer (weight 1 unless set).
     int layerCount = 1;
@@ -60,6 +65,7 @@ public:
     void SetLayerWeight(int layerIndex, float weight);
 
     const std::vector<Parameter>& parameters() const { return _parameters; }
+    // The latest calls, oldest first (at most kRecordedCalls).
     const std::vector<Call>& calls() const { return _calls; }
     void ClearCalls() { _calls.clear(); }
 
@@ -69,6 +75,7 @@ private:
     Parameter& Find(int id, std::string_view name, AnimatorControllerParameterType type);
     const Parameter* Find(int id) const;
     void Set(int id, std::string_view name, AnimatorControllerParameterType type, float value, Call::Kind kind);
+    void Record(const Call& call);
 
     std::vector<Parameter> _parameters;
     std::vector<float> _layerWeights;  // made at the first read or write: the base layer 1, the others 0

@@ -26,8 +26,14 @@ struct CachedAsset {  // a data asset, or the TemplateAsset of a template
     std::shared_ptr<void> asset;
 };
 
+struct Mounted {
+    std::string prefix;  // with its trailing '/'
+    std::filesystem::path folder;
+};
+
 struct AssetStore {
     std::optional<std::filesystem::path> root;
+    std::vector<Mounted> mounts;
     std::unordered_map<std::string, CachedAsset> cache;
     std::unordered_set<std::string> loading;  // keys being read, to catch assets that refer back to themselves
 };
@@ -220,9 +226,32 @@ void Assets::SetRoot(std::filesystem::path root) {
 // A root set elsewhere (a test's folder) goes back to the default, with what was read from it.
 ENG_REGISTER_PROCESS_RESET(Data, [] {
     if (Store().root && *Store().root != FindRoot()) Assets::SetRoot({});
+    if (!Store().mounts.empty()) {
+        Store().mounts.clear();
+        Assets::UnloadAll();
+    }
 });
 
-std::filesystem::path Assets::PathOf(std::string_view key) { return Root() / (std::string(key) + ".json"); }
+void Assets::Mount(std::string_view prefix, std::filesystem::path folder) {
+    const std::string key = std::string(prefix) + "/";
+    auto& mounts = Store().mounts;
+    std::erase_if(mounts, [&](const Mounted& m) { return m.prefix == key; });
+    if (!folder.empty()) mounts.push_back({key, std::move(folder)});
+    UnloadAll();
+}
+
+namespace {
+
+// The file or folder of a key (or of a folder of keys): below its mount, else below the root.
+std::filesystem::path Place(std::string_view key) {
+    for (const Mounted& m : Store().mounts)
+        if (key.starts_with(m.prefix)) return m.folder / std::string(key.substr(m.prefix.size()));
+    return Assets::Root() / std::string(key);
+}
+
+}  // namespace
+
+std::filesystem::path Assets::PathOf(std::string_view key) { return Place(std::string(key) + ".json"); }
 
 bool Assets::Exists(std::string_view key) {
     std::error_code ec;
@@ -292,7 +321,7 @@ std::vector<std::string> Assets::KeysIn(std::string_view folder) {
     }
     const std::string prefix = folder.empty() ? "" : std::string(folder) + "/";
     std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(Root() / folder, ec)) {
+    for (const auto& entry : std::filesystem::directory_iterator(Place(prefix), ec)) {
         if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
         keys.push_back(prefix + entry.path().stem().string());
     }

@@ -40,6 +40,12 @@ public:
     // Points loading elsewhere (tools, tests) and drops the cache; an empty path restores the default.
     static void SetRoot(std::filesystem::path root);
 
+    // A folder of its own under a key prefix (a test suite's levels and templates beside its
+    // code): keys that start with `prefix` + "/" are read from `folder`, the others from the root.
+    // Mounting the same prefix again moves it; an empty folder takes it away. Drops the cache; a
+    // process reset (Eng::ProcessState) takes every mount away.
+    static void Mount(std::string_view prefix, std::filesystem::path folder);
+
     static std::filesystem::path PathOf(std::string_view key);
     static bool Exists(std::string_view key);
 

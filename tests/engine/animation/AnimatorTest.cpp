@@ -45,6 +45,18 @@ TEST_F(AnimatorTest, RecordsEveryCallInOrderAndKeepsTriggersUntilReset) {
                                                      {Call::Kind::SetBool, Animator::StringToHash("Run"), 0}}));
 }
 
+// Game code sets a character's speed every physics step: the log keeps only the latest calls.
+TEST_F(AnimatorTest, KeepsOnlyTheLatestCalls) {
+    const int speed = Animator::StringToHash("Speed");
+    const int extra = 40;
+    for (int i = 0; i < static_cast<int>(Animator::kRecordedCalls) + extra; ++i)
+        animator->SetFloat(speed, static_cast<float>(i));
+    ASSERT_EQ(animator->calls().size(), Animator::kRecordedCalls);
+    EXPECT_EQ(animator->calls().front(), (Call{Call::Kind::SetFloat, speed, static_cast<float>(extra)}));
+    EXPECT_EQ(animator->calls().back().value, static_cast<float>(Animator::kRecordedCalls + extra - 1));
+    EXPECT_EQ(animator->GetFloat(speed), static_cast<float>(Animator::kRecordedCalls + extra - 1));
+}
+
 TEST_F(AnimatorTest, LayerWeightsStartWithTheBaseLayerFullAndIgnoreMissingLayers) {
     animator->layerCount = 3;
     EXPECT_EQ(animator->GetLayerWeight(0), 1.0f);

@@ -1,5 +1,6 @@
 #include "engine/data/Assets.h"
 
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Debug.h"
+#include "engine/core/ProcessState.h"
 #include "engine/data/FieldVisitor.h"
 #include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
@@ -257,6 +259,29 @@ TEST_F(AssetsTest, OneKeyCannotBeTwoTypes) {
     LogCapture log;
     EXPECT_EQ(Assets::Load<Entry>("b"), nullptr);
     EXPECT_EQ(log.Messages(LogType::Error), std::vector<std::string>{"asset 'b' is already loaded as Booster, not as Entry"});
+}
+
+// A test suite keeps its own level and templates beside its code, under a key prefix.
+TEST_F(AssetsTest, AMountedFolderServesTheKeysOfItsPrefixUntilTheProcessResets) {
+    Write("suite/data/Speed", R"({"amount": 1})");  // the root's own file of that key
+    TestSupport::TempDir mounted;
+    std::filesystem::create_directories(mounted.path() / "data");
+    std::ofstream(mounted.path() / "data" / "Speed.json") << R"({"amount": 7})";
+    std::ofstream(mounted.path() / "data" / "Slow.json") << R"({"amount": 2})";
+
+    Assets::Mount("suite", mounted.path());
+    EXPECT_EQ(Assets::PathOf("suite/data/Speed"), mounted.path() / "data" / "Speed.json");
+    EXPECT_EQ(Assets::PathOf("suites/data/Speed"), Assets::Root() / "suites/data/Speed.json") << "a whole name only";
+    ASSERT_NE(Assets::Load<Booster>("suite/data/Speed"), nullptr);
+    EXPECT_EQ(Assets::Load<Booster>("suite/data/Speed")->amount, 7);
+    EXPECT_TRUE(Assets::Exists("suite/data/Slow"));
+    EXPECT_EQ(Assets::KeysIn("suite/data"), (std::vector<std::string>{"suite/data/Slow", "suite/data/Speed"}));
+
+    Assets::Mount("suite", {});
+    EXPECT_EQ(Assets::Load<Booster>("suite/data/Speed")->amount, 1) << "unmounted, and the cache dropped";
+    Assets::Mount("suite", mounted.path());
+    Eng::ProcessState::Reset();
+    EXPECT_FALSE(Assets::Exists("suite/data/Slow")) << "the reset takes the mount away";
 }
 
 TEST(AssetsRootTest, DefaultsToTheAssetsFolderTheTestsArePointedAt) {

@@ -234,7 +234,7 @@ TEST_F(GameStartupTest, TheGameplaySceneViewsThroughItsMainVirtualCamera) {
 }
 
 // Binding order is creation order: the game's contexts hold the framework's bindings first, then
-// the game's own, each in the order its installer lists them.
+// the game's own and the idle-arcade module's, each in the order its installer lists them.
 TEST_F(GameStartupTest, TheGameInstallersBindAfterTheFrameworkInTheirOrder) {
     Eng::LogCapture quiet;
     Boot();
@@ -269,6 +269,7 @@ TEST_F(GameStartupTest, TheGameInstallersBindAfterTheFrameworkInTheirOrder) {
                   "ProdTutorialPassedSaveProperty as ProdTutorialPassedSaveProperty single eager",
                   "CopsTutorialPassedSaveProperty as CopsTutorialPassedSaveProperty single eager",
                   "DogsTutorialPassedSaveProperty as DogsTutorialPassedSaveProperty single eager",
+                  "RoomsSaveData as RoomsSaveData single eager",
               }));
 
     Eng::Di::SceneContext* sceneContext = nullptr;
@@ -305,6 +306,11 @@ TEST_F(GameStartupTest, TheGameInstallersBindAfterTheFrameworkInTheirOrder) {
         "IsTutorialActiveRuntimeProperty as IsTutorialActiveRuntimeProperty single lazy",
         "GameSceneStateHandler as SceneStateHandler single eager",
         "GameSceneStateMachine as GameSceneStateMachine, IInitializable single eager",
+        "RoomsList as RoomsList single lazy",
+        "GridGraph as GridGraph single lazy",
+        "InteractorCharactersCollection as InteractorCharactersCollection single eager",
+        "PathGraphValidateController as PathGraphValidateController, IInitializable single eager",
+        "RoomsOpeningController as RoomsOpeningController, IInitializable single eager",
         "EventCatcher as EventCatcher instance lazy",
         "LevelStartWindow as LevelStartWindow instance lazy",
         "ILevelStartWindow as ILevelStartWindow instance lazy",

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/core/Debug.h"
+#include "engine/data/TypeRegistry.h"
+#include "engine/di/Context.h"
+#include "engine/di/Interfaces.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/SceneObject.h"
+#include "game_framework/controllers/SceneObjectContextSwitchableTunnel.h"
+#include "idle_arcade/controllers/character/ProductsCarriersController.h"
+#include "idle_arcade/controllers/character/VisitorsStackingsCollection.h"
+#include "idle_arcade/models/InteractorCharacterModel.h"
+#include "idle_arcade/views/characters/InteractorCharacterView.h"
+#include "signals_toolkit/extensions/ContainerExtensions.h"
+
+namespace OrvikSDK::Modules::IdleArcade {
+
+// The installer of every character context (the player, the assistants): the character's view,
+// its carriers and visitor stacks, its model in the scene's registry, and, last, the tunnel that
+// hands its state-switched controllers to the scene. TView is the character's view class.
+template <class TView>
+class InteractorCharacterInstaller : public Eng::Di::MonoInstaller {
+public:
+    void InstallBindings() override {
+        if (!BindView()) return;
+        Eng::Di::Container& c = Container();
+        using OrvikCore::Tools::Extensions::ContainerExtensions;
+        ContainerExtensions::BindDefault<VisitorsStackingsCollection>(c);
+        ContainerExtensions::BindDefault<ProductsCarriersController>(c);
+        ContainerExtensions::BindDefault<InteractorCharacterModel>(c);
+        ContainerExtensions::BindDefault<OrvikCore::Game::SceneObjectContextSwitchableTunnel>(c);
+    }
+
+protected:
+    InteractorCharacterInstaller() = default;
+
+    // The view of the installer's object, as InteractorCharacterView, as TView and as TView's
+    // interfaces; false, with the error logged, when the object has no view of that class.
+    bool BindView() {
+        auto* view = dynamic_cast<TView*>(GetComponent<InteractorCharacterView>());
+        _view = view;
+        if (!view) {
+            Eng::Debug::LogError("The character's object has no " + std::string(Eng::TypeRegistry::SimpleName<TView>()) +
+                                 ": " + name());
+            return false;
+        }
+        Eng::Di::Container& c = Container();
+        c.template Bind<InteractorCharacterView, TView, Eng::Di::InterfacesOf<TView>>().FromInstance(view);
+        return true;
+    }
+
+    // Set once the view is bound.
+    Eng::Ref<InteractorCharacterView> _view;
+};
+
+}  // namespace OrvikSDK::Modules::IdleArcade

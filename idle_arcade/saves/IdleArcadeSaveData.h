@@ -1,0 +1,4 @@
+#pragma once
+
+// The module's save records, one per file beside this one.
+#include "idle_arcade/saves/RoomsSaveData.h"

@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <SDL.h>
+
+#include "desktop/FrontEnd.h"
+#include "engine/camera/Camera.h"
+#include "engine/camera/Screen.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/SceneObject.h"
+#include "game_framework/ui/overlays/TransitionOverlayManager.h"
+#include "idle_arcade/controllers/character/LooseRigidbodyRunnerController.h"
+#include "idle_arcade/controllers/scene/RoomsOpeningController.h"
+#include "idle_arcade/views/characters/MainCharacterView.h"
+#include "idle_arcade/views/rooms/Room.h"
+#include "signals_toolkit/utils/TextureSpriteUtils.h"
+#include "tests/idle_arcade/support/IdleArcadeWorld.h"
+#include "tests/support/TestSupport.h"
+
+namespace {
+
+using namespace OrvikSDK::Modules::IdleArcade;
+
+// The module's test level in a real portrait window, frame by frame as the app runs it.
+class TestLevelWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine = std::make_unique<Eng::Engine>();
+        Desktop::FrontEnd::Options options;
+        options.window.width = 360;
+        options.window.height = 640;
+        options.window.vsync = false;
+        options.audio = false;
+        std::string why;
+        front = Desktop::FrontEnd::Open(options, why);
+        ASSERT_TRUE(front) << why;
+        world = std::make_unique<IdleArcadeTest::World>(data.path());
+        world->LoadScene();
+        ASSERT_TRUE(FramesUntil([&] { return world->Ready(); }));
+        ASSERT_TRUE(FramesUntil(OverlayGone)) << "the transition overlay still covers the level";
+    }
+    static bool OverlayGone() {
+        auto* manager = Eng::Di::ProjectContext::Instance().GetContainer()->TryResolve<OrvikCore::Game::TransitionOverlayManager>();
+        auto* overlay = manager ? manager->overlay() : nullptr;
+        return overlay && !overlay->active && !overlay->sceneObject()->activeSelf();
+    }
+    void TearDown() override {
+        world.reset();
+        front.reset();
+        engine.reset();
+    }
+
+    bool Frame() {
+        if (!front->PumpEvents()) return false;
+        front->BeginFrame();
+        engine->Step(1.0 / 60.0);
+        front->EndFrame();
+        return true;
+    }
+    bool FramesUntil(const std::function<bool()>& done, int limit = 900) {
+        for (int i = 0; i < limit && !done(); ++i)
+            if (!Frame()) return false;
+        return done();
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) Frame();
+    }
+    std::shared_ptr<Eng::Texture2D> Shot(const std::string& name) {
+        const auto path = data.path() / (name + ".png");
+        if (!OrvikCore::Tools::TextureSpriteUtils::Save(*Eng::Camera::main(), nullptr, path.string())) return nullptr;
+        if (const char* keep = std::getenv("PRECINCT_KEEP_SHOTS"))
+            std::filesystem::copy_file(path, std::filesystem::path(keep) / (name + ".png"),
+                                       std::filesystem::copy_options::overwrite_existing);
+        return OrvikCore::Tools::TextureSpriteUtils::LoadTexturePNG(path.string());
+    }
+    // The screen rectangle of the middle of a renderer's box: its top face, or for a standing box
+    // its front face, shrunk to the share `keep` around its centre.
+    static Eng::Rect Projected(const Eng::Renderer& renderer, float keep) {
+        const Eng::Bounds box = renderer.bounds();
+        Eng::Camera& camera = *Eng::Camera::main();
+        float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+        for (const float x : {box.min().x, box.max().x})
+            for (const float y : {box.min().y, box.max().y})
+                for (const float z : {box.min().z, box.max().z}) {
+                    const Eng::Vector3 s = camera.WorldToScreenPoint({x, y, z});
+                    x0 = std::min(x0, s.x), y0 = std::min(y0, s.y), x1 = std::max(x1, s.x), y1 = std::max(y1, s.y);
+                }
+        const float w = (x1 - x0) * keep, h = (y1 - y0) * keep;
+        return Eng::Rect((x0 + x1 - w) / 2, (y0 + y1 - h) / 2, w, h);
+    }
+    // The share of the pixels inside `r` that pass.
+    static float Share(const Eng::Texture2D& image, const Eng::Rect& r, const std::function<bool(Eng::Color32)>& test) {
+        int n = 0, all = 0;
+        for (int y = std::max(0, static_cast<int>(r.yMin())); y < std::min(image.height(), static_cast<int>(r.yMax())); ++y)
+            for (int x = std::max(0, static_cast<int>(r.xMin())); x < std::min(image.width(), static_cast<int>(r.xMax())); ++x) {
+                ++all;
+                n += test(image.GetPixel32(x, y)) ? 1 : 0;
+            }
+        return all ? static_cast<float>(n) / static_cast<float>(all) : 0;
+    }
+    Eng::Renderer& RendererOf(Eng::Component& under, const std::string& name) {
+        std::vector<Eng::Renderer*> renderers;
+        under.GetComponentsInChildren(renderers, true);
+        for (Eng::Renderer* r : renderers)
+            if (r->name() == name) return *r;
+        throw std::logic_error("no renderer " + name);
+    }
+
+    TestSupport::TempDir data;
+    std::unique_ptr<Eng::Engine> engine;
+    std::unique_ptr<Desktop::FrontEnd> front;
+    std::unique_ptr<IdleArcadeTest::World> world;
+};
+
+// Blue-grey, green and orange, as the materials give them under the window's light.
+bool Bluish(Eng::Color32 p) { return p.b > p.r + 30 && p.b > p.g; }
+bool Greenish(Eng::Color32 p) { return p.g > p.r + 30 && p.g > p.b + 30; }
+bool Orange(Eng::Color32 p) { return p.r > 150 && p.r > p.g + 60 && p.g > p.b; }
+
+TEST_F(TestLevelWindowTest, TheStartRoomAndThePlayerAreDrawnAndTheOpenedRoomAppearsBehindIt) {
+    Eng::LogCapture log;
+    ASSERT_GT(Eng::Screen::height(), Eng::Screen::width());
+    auto shot = Shot("start");
+    ASSERT_TRUE(shot);
+    Room& a = *world->room("RoomA");
+    Room& b = *world->room("RoomB");
+    // The floor's left part, beside the player and the opening spot.
+    const Eng::Rect floorA = Projected(RendererOf(a, "Floor"), 0.5f);
+    const Eng::Rect floorLeft(floorA.xMin(), floorA.yMin(), floorA.width * 0.35f, floorA.height);
+    EXPECT_GT(Share(*shot, floorLeft, Bluish), 0.95f) << "the start room's floor";
+    EXPECT_GT(Share(*shot, Projected(RendererOf(world->player(), "Body"), 0.5f), Orange), 0.8f) << "the player";
+    const Eng::Rect closed = Projected(RendererOf(b, "Floor"), 0.3f);
+    EXPECT_LT(Share(*shot, closed, Greenish), 0.01f) << "the closed room is not drawn";
+
+    world->roomsOpening().SetRoomActive(*b.dataConfig());
+    Frames(90);
+    shot = Shot("opened");
+    ASSERT_TRUE(shot);
+    EXPECT_GT(Share(*shot, Projected(RendererOf(b, "Floor"), 0.3f), Greenish), 0.9f) << "the opened room's floor";
+    EXPECT_TRUE(log.Messages(Eng::LogType::Error).empty());
+}
+
+}  // namespace
