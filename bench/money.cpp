@@ -79,6 +79,7 @@ public:
 class MoneyBenchInstaller : public OrvikCoreSceneInstaller {
 public:
     std::string currSceneName() const override { return "GameScene"; }
+    void BindSeasonStepProgressDisplayBuilder() override {}
     void InstallBindings() override {
         BindSignalHub();
         Container().Bind<OCLevelFacade>().FromInstance(facade);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -16,6 +17,7 @@
 #include "engine/di/Context.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
 #include "game_content/startup/GameStartup.h"
 #include "game_framework/levels/Level.h"
@@ -36,6 +38,7 @@ protected:
     void SetUp() override {
         GameCore::GameScene::StartupOptions options;
         options.dataFolder = data.path();
+        options.mobile = mobile;
         game = std::make_unique<GameStartup>(options);
         // As the app opens its window: once the loading scene's canvases stand.
         for (int i = 0; i < 10 && Eng::UISystem::Instance().canvases().empty(); ++i) game->engine().Step(0.0);
@@ -88,6 +91,29 @@ protected:
             Frame();
         }
     }
+    // One mouse event at window pixel (x, y); a motion carries the left button held.
+    void Mouse(Uint32 type, int x, int y) {
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.windowID = SDL_GetWindowID(front->window().handle());
+            e.motion.state = SDL_BUTTON_LMASK;
+            e.motion.x = x, e.motion.y = y;
+        } else {
+            e.button.windowID = SDL_GetWindowID(front->window().handle());
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+            e.button.x = x, e.button.y = y;
+        }
+        ASSERT_EQ(SDL_PushEvent(&e), 1);
+    }
+    // The screen rectangle of a UI object, from its world corners (an overlay canvas's world
+    // units are screen pixels).
+    static Eng::Rect ScreenRect(Eng::SceneObject* object) {
+        std::array<Eng::Vector3, 4> corners;
+        static_cast<Eng::RectTransform*>(object->transform())->GetWorldCorners(corners);
+        return Eng::Rect::MinMaxRect(corners[0].x, corners[0].y, corners[2].x, corners[2].y);
+    }
     // Clicks at a screen point (from the bottom left, as the engine counts).
     void ClickAt(Eng::Vector2 p) {
         Click(static_cast<int>(p.x), static_cast<int>(static_cast<float>(Eng::Screen::height()) - p.y));
@@ -107,6 +133,8 @@ protected:
         return OrvikCore::Tools::TextureSpriteUtils::LoadTexturePNG(path.string());
     }
 
+    // Set before SetUp runs: the game starts as a mobile build.
+    bool mobile = false;
     TestSupport::TempDir data;
     std::unique_ptr<GameStartup> game;
     std::unique_ptr<Desktop::FrontEnd> front;

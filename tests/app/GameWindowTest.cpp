@@ -1,5 +1,4 @@
 #include <array>
-#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -11,35 +10,36 @@
 #include "engine/camera/Camera.h"
 #include "engine/camera/Screen.h"
 #include "engine/core/Debug.h"
-#include "engine/data/Assets.h"
-#include "engine/data/Instantiate.h"
 #include "engine/di/Context.h"
-#include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
 #include "game_content/startup/GameStartup.h"
-#include "game_framework/ads/IAdsRVRunner.h"
-#include "game_framework/ads/dravokit/DKFakeAdScreens.h"
 #include "game_framework/levels/Level.h"
 #include "game_framework/levels/LevelManager.h"
-#include "game_framework/settings/JoystickSettings.h"
-#include "game_framework/steps/StepProgressDisplayBuilder.h"
+#include "game_framework/ui/overlays/TransitionOverlayManager.h"
+#include "signals_toolkit/utils/TextureSpriteUtils.h"
+#include "engine/data/Assets.h"
+#include "engine/data/Instantiate.h"
+#include "engine/input/Input.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Canvas.h"
+#include "game_framework/ads/IAdsRVRunner.h"
+#include "game_framework/ads/dravokit/DKFakeAdScreens.h"
 #include "game_framework/popups/PopUpViews.h"
 #include "game_framework/popups/PopUpsController.h"
+#include "game_framework/settings/JoystickSettings.h"
 #include "game_framework/softcurrency/PlayerSoftCurrencyCollectModel.h"
 #include "game_framework/softcurrency/SC3DVariant.h"
 #include "game_framework/softcurrency/SoftCurrencyDisplay.h"
 #include "game_framework/softcurrency/SoftCurrencyPresenter.h"
 #include "game_framework/softcurrency/SoftCurrencyView.h"
+#include "game_framework/steps/StepProgressDisplayBuilder.h"
 #include "game_framework/ui/ads/FakeRV.h"
-#include "game_framework/ui/overlays/TransitionOverlayManager.h"
-#include "signals_toolkit/utils/TextureSpriteUtils.h"
+#include <filesystem>
 #include "tests/app/GameWindowFixture.h"
 #include "tests/support/TestSupport.h"
 
@@ -49,113 +49,6 @@ using GameCore::GameScene::GameStartup;
 using OrvikCore::Game::LevelManager;
 using TestApp::Count;
 
-// The real game in a real window, frame by frame as the app runs it (at a fixed 1/60 s).
-class GameWindowTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        GameCore::GameScene::StartupOptions options;
-        options.dataFolder = data.path();
-        options.mobile = mobile;
-        game = std::make_unique<GameStartup>(options);
-        // As the app opens its window: once the loading scene's canvases stand.
-        for (int i = 0; i < 10 && Eng::UISystem::Instance().canvases().empty(); ++i) game->engine().Step(0.0);
-        Desktop::FrontEnd::Options window;
-        window.window.referenceResolution = Desktop::FrontEnd::ReferenceResolution({1, 1});
-        window.window.vsync = false;
-        std::string why;
-        front = Desktop::FrontEnd::Open(window, why);
-        ASSERT_TRUE(front) << why;
-    }
-    void TearDown() override {
-        // The window before the game: the game's end resets the process, the GUI context too.
-        front.reset();
-        game.reset();
-    }
-
-    bool Frame() {
-        if (!front->PumpEvents()) return false;
-        front->BeginFrame();
-        game->engine().Step(1.0 / 60.0);
-        front->EndFrame();
-        return true;
-    }
-    bool FramesUntil(const std::function<bool()>& done, int limit = 900) {
-        for (int i = 0; i < limit && !done(); ++i)
-            if (!Frame()) return false;
-        return done();
-    }
-    static bool LevelReady() {
-        auto* level = LevelManager::initialized() ? LevelManager::instance().level() : nullptr;
-        return level && level->started;
-    }
-    static bool OverlayGone() {
-        auto* container = Eng::Di::ProjectContext::Instance().GetContainer();
-        auto* manager = container ? container->TryResolve<OrvikCore::Game::TransitionOverlayManager>() : nullptr;
-        auto* overlay = manager ? manager->overlay() : nullptr;
-        return overlay && !overlay->active && !overlay->sceneObject()->activeSelf();
-    }
-    static Eng::SceneObject* Find(std::string_view name) {
-        Eng::Engine& e = *Eng::Engine::Current();
-        std::function<Eng::SceneObject*(Eng::Transform*)> walk = [&](Eng::Transform* t) -> Eng::SceneObject* {
-            if (t->sceneObject()->name() == name) return t->sceneObject();
-            for (int i = 0; i < t->childCount(); ++i)
-                if (Eng::SceneObject* found = walk(t->GetChild(i))) return found;
-            return nullptr;
-        };
-        for (int s = 0; s < e.sceneCount(); ++s)
-            for (Eng::SceneObject* root : e.GetSceneAt(s)->GetRootObjects())
-                if (Eng::SceneObject* found = walk(root->transform())) return found;
-        return nullptr;
-    }
-    void Mouse(Uint32 type, int x, int y) {
-        SDL_Event e{};
-        e.type = type;
-        if (type == SDL_MOUSEMOTION) {
-            e.motion.windowID = SDL_GetWindowID(front->window().handle());
-            e.motion.state = SDL_BUTTON_LMASK;
-            e.motion.x = x, e.motion.y = y;
-        } else {
-            e.button.windowID = SDL_GetWindowID(front->window().handle());
-            e.button.button = SDL_BUTTON_LEFT;
-            e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-            e.button.x = x, e.button.y = y;
-        }
-        ASSERT_EQ(SDL_PushEvent(&e), 1);
-    }
-    void Click(int x, int y) {
-        for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-            SDL_Event e{};
-            e.type = type;
-            e.button.windowID = SDL_GetWindowID(front->window().handle());
-            e.button.button = SDL_BUTTON_LEFT;
-            e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-            e.button.x = x, e.button.y = y;
-            ASSERT_EQ(SDL_PushEvent(&e), 1);
-            Frame();
-        }
-    }
-
-    // The screen rectangle of a UI object.
-    static Eng::Rect ScreenRect(Eng::SceneObject* object) {
-        std::array<Eng::Vector3, 4> corners;
-        static_cast<Eng::RectTransform*>(object->transform())->GetWorldCorners(corners);
-        return Eng::Rect::MinMaxRect(corners[0].x, corners[0].y, corners[2].x, corners[2].y);
-    }
-
-    bool mobile = false;
-    TestSupport::TempDir data;
-    std::unique_ptr<GameStartup> game;
-    std::unique_ptr<Desktop::FrontEnd> front;
-};
-
-// Pixels inside a screen rectangle (shrunk by `inset`) that pass the test.
-int Count(const Eng::Texture2D& image, const Eng::Rect& r, float inset, const std::function<bool(Eng::Color32)>& test) {
-    int n = 0;
-    for (int y = static_cast<int>(r.yMin() + inset); y < static_cast<int>(r.yMax() - inset); ++y)
-        for (int x = static_cast<int>(r.xMin() + inset); x < static_cast<int>(r.xMax() - inset); ++x)
-            if (x >= 0 && y >= 0 && x < image.width() && y < image.height()) n += test(image.GetPixel32(x, y));
-    return n;
-}
 class GameWindowTest : public TestApp::GameWindowFixture {};
 
 TEST_F(GameWindowTest, TheWindowIsPortraitShowsTheFloorAndTheStartWindowAndAClickStartsPlay) {
@@ -213,12 +106,19 @@ TEST_F(GameWindowTest, TheWindowIsPortraitShowsTheFloorAndTheStartWindowAndAClic
     EXPECT_TRUE(log.Messages(Eng::LogType::Error).empty());
 }
 
-// The screen rectangle of a UI element, from its world corners (an overlay canvas's world units
-// are screen pixels).
-Eng::Rect ScreenRect(Eng::SceneObject* object) {
-    std::array<Eng::Vector3, 4> corners;
-    static_cast<Eng::RectTransform*>(object->transform())->GetWorldCorners(corners);
-    return Eng::Rect::MinMaxRect(corners[0].x, corners[0].y, corners[2].x, corners[2].y);
+TEST_F(GameWindowTest, ClosingTheWindowEndsTheRunWithEverySaveWritten) {
+    ASSERT_TRUE(FramesUntil(LevelReady));
+    game->platform().saveStore->Save<int>("DesktopProbe", 42);
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    EXPECT_FALSE(front->RunFrame(game->engine()));
+    front.reset();
+    game.reset();
+    std::ifstream in(data.path() / "SaveFile.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_NE(text.str().find("DesktopProbe"), std::string::npos) << text.str();
 }
 
 // A mouse drag steers as a finger does on a phone: the joystick shows where the button went down,
@@ -292,6 +192,8 @@ TEST_F(GameWindowTest, AMouseDragShowsTheJoystickUnderThePressWithItsKnobPushedA
     const auto after = shoot("released.png");
     ASSERT_TRUE(after);
     EXPECT_EQ(Count(*after, knobMiddle, 0, white), 0) << "nothing of the joystick stays on screen";
+}
+
 // The season display as the seasons presenter shows it (the game itself shows none): a model of
 // five steps at the third, over the gameplay scene.
 TEST_F(GameWindowTest, TheSeasonDisplayShowsPassedSelectedAndComingStepsWithTheSelectorOnTheCurrentOne) {
@@ -352,21 +254,6 @@ TEST_F(GameWindowTest, TheSeasonDisplayShowsPassedSelectedAndComingStepsWithTheS
             EXPECT_EQ(Count(*shot, around, 0, white), 0) << i;
         }
     }
-}
-
-TEST_F(GameWindowTest, ClosingTheWindowEndsTheRunWithEverySaveWritten) {
-    ASSERT_TRUE(FramesUntil(LevelReady));
-    game->platform().saveStore->Save<int>("DesktopProbe", 42);
-    SDL_Event quit{};
-    quit.type = SDL_QUIT;
-    SDL_PushEvent(&quit);
-    EXPECT_FALSE(front->RunFrame(game->engine()));
-    front.reset();
-    game.reset();
-    std::ifstream in(data.path() / "SaveFile.json");
-    std::stringstream text;
-    text << in.rdbuf();
-    EXPECT_NE(text.str().find("DesktopProbe"), std::string::npos) << text.str();
 }
 
 // The screen rectangle around a box of the world, as the camera sees it.
@@ -448,6 +335,8 @@ TEST_F(GameWindowTest, MoneyPiecesTheCounterAndACoinFlyingToItAreDrawn) {
     EXPECT_GT(coin.yMin(), camera->WorldToScreenPoint({0, 0, 7}).y - coin.height) << "it left the pick-up point upwards";
     EXPECT_GT(Count(*shot, coin, 6, gold), 0.5f * (coin.width - 12) * (coin.height - 12));
     EXPECT_TRUE(log.Messages(Eng::LogType::Error).empty());
+}
+
 // The game as a mobile build, whose ads run on the simulated kit.
 class MobileGameWindowTest : public GameWindowTest {
 protected:

@@ -349,8 +349,8 @@ TEST_F(FrameworkInstallersTest, SceneContextBindings) {
             "SignalHub as SignalHub instance lazy",
             "SceneLoader as SceneLoader single eager",
             "RoutineRunner as RoutineRunner, IDisposable single eager",
-            "VirtualCameraController as VirtualCameraController, IInitializable single eager",
             "MainCanvas as MainCanvas single eager",
+            "VirtualCameraController as VirtualCameraController, IInitializable single eager",
         };
         expected.insert(expected.end(), c.catchers.begin(), c.catchers.end());
         expected.push_back("OverlayScreenController as OverlayScreenController single eager");
@@ -632,6 +632,24 @@ TEST_F(FrameworkInstallersTest, ControlsAndTheLevelProgressFollowTheirSwitches) 
             sc.Bind<OrvikCore::Tools::EventCatcher>().FromInstance(catcher);
             auto* bar = Eng::SceneObject::Create("Progress", *scene)->AddComponent<LevelProgressDisplay>();
             sc.Bind<LevelProgressDisplay>().FromInstance(bar);
+            auto* facade = Eng::SceneObject::Create("Level", *scene)->AddComponent<SceneLevelFacade>();
+            sc.Bind<OCLevelFacade>().FromInstance(static_cast<OCLevelFacade*>(facade));
+        };
+        Eng::LogCapture quiet;
+        Container& sc = LoadScene();
+        std::vector<std::string> found;
+        for (const std::string& line : DumpBindings(sc)) {
+            const bool mine =
+                line.find("Joystick") == 0 || line.find("SlideControl") == 0 || line.find("LevelProgress") == 0;
+            if (mine && line.find(" instance ") == std::string::npos) found.push_back(line);
+        }
+        EXPECT_EQ(found, c.added);
+        if (c.joystick) EXPECT_TRUE(sc.Resolve<JoystickController>()->isActive()) << "active from the start";
+        if (c.slide) EXPECT_NE(sc.Resolve<SlideControlController>(), sc.Resolve<SlideControlController>());
+        UnloadScene();
+    }
+}
+
 TEST_F(FrameworkInstallersTest, TheUserSettingsControllerComesWithAnyOfferedSwitch) {
     struct Case {
         const char* name;
@@ -658,14 +676,6 @@ TEST_F(FrameworkInstallersTest, TheUserSettingsControllerComesWithAnyOfferedSwit
         Eng::LogCapture quiet;
         Container& sc = LoadScene();
         std::vector<std::string> found;
-        for (const std::string& line : DumpBindings(sc)) {
-            const bool mine =
-                line.find("Joystick") == 0 || line.find("SlideControl") == 0 || line.find("LevelProgress") == 0;
-            if (mine && line.find(" instance ") == std::string::npos) found.push_back(line);
-        }
-        EXPECT_EQ(found, c.added);
-        if (c.joystick) EXPECT_TRUE(sc.Resolve<JoystickController>()->isActive()) << "active from the start";
-        if (c.slide) EXPECT_NE(sc.Resolve<SlideControlController>(), sc.Resolve<SlideControlController>());
         for (const std::string& line : DumpBindings(sc))
             if (line.find("UserSettingsController") == 0) found.push_back(line);
         EXPECT_EQ(found, c.bound ? std::vector<std::string>{"UserSettingsController as UserSettingsController single eager"}

@@ -113,9 +113,6 @@ public:
         auto* catcher = Eng::SceneObject::Create("EventCatcher", *sceneObject()->scene())
                             ->AddComponent<OrvikCore::Tools::EventCatcher>();
         Container().Bind<OrvikCore::Tools::EventCatcher>().FromInstance(catcher);
-        // What the level brings along: the scene's controllers that reach the level take it.
-        auto* facade = Eng::SceneObject::Create("Level", *sceneObject()->scene())->AddComponent<ReloadLevelFacade>();
-        Container().Bind<OCLevelFacade>().FromInstance(static_cast<OCLevelFacade*>(facade));
         // The level the money services reach, as the level's installer binds it.
         Container().Bind<OCLevelFacade>().FromInstance(facade);
         OrvikCoreSceneInstaller::InstallBindings();

@@ -44,6 +44,7 @@ class MoneyTestInstaller : public OrvikCore::Game::OrvikCoreSceneInstaller {
 public:
     std::string currSceneName() const override { return "GameScene"; }
     void InstallBindings() override;
+    void BindSeasonStepProgressDisplayBuilder() override {}
     OrvikCore::Game::OCLevelFacade* facade = nullptr;
     std::function<void(Eng::Di::Container&)> more;
 };

@@ -49,6 +49,7 @@ class TestSceneInstaller : public OrvikCore::Game::OrvikCoreSceneInstaller {
 public:
     std::string currSceneName() const override { return "GameScene"; }
     void InstallBindings() override;
+    void BindSeasonStepProgressDisplayBuilder() override {}
     void Fields(Eng::FieldVisitor& v) override;
 
 private:
