@@ -1,27 +1,32 @@
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include "desktop/FrontEnd.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/Screen.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+#include "game_framework/popups/PopUpsController.h"
 #include "game_framework/ui/overlays/TransitionOverlayManager.h"
 #include "idle_arcade/controllers/character/LooseRigidbodyRunnerController.h"
 #include "idle_arcade/controllers/scene/RoomsOpeningController.h"
 #include "idle_arcade/views/characters/MainCharacterView.h"
+#include "idle_arcade/views/popups/InteractPopUp.h"
 #include "idle_arcade/views/rooms/Room.h"
 #include "signals_toolkit/utils/TextureSpriteUtils.h"
 #include "tests/idle_arcade/support/IdleArcadeWorld.h"
+#include "tests/idle_arcade/support/TestInteractItem.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -113,6 +118,29 @@ protected:
         throw std::logic_error("no renderer " + name);
     }
 
+    // The screen rectangle of a UI object on an overlay canvas, whose world units are pixels.
+    static Eng::Rect ScreenRect(Eng::Component& ui) {
+        std::array<Eng::Vector3, 4> corners;
+        static_cast<Eng::RectTransform*>(ui.transform())->GetWorldCorners(corners);
+        return Eng::Rect::MinMaxRect(corners[0].x, corners[0].y, corners[2].x, corners[2].y);
+    }
+    template <class T>
+    std::vector<T*> ShownPopUps() {
+        std::vector<T*> found;
+        auto* popUps = world->sceneContainer().Resolve<OrvikCore::Game::PopUpsController>();
+        for (const auto& ref : popUps->active())
+            if (auto* p = dynamic_cast<T*>(ref.Get())) found.push_back(p);
+        return found;
+    }
+    // The player runs to `position` and stops there.
+    void StopPlayerAt(const Eng::Vector3& position) {
+        MainCharacterView& player = world->player();
+        player.Moving(1);
+        player.transform()->SetPosition(position);
+        Frames(2);
+        player.Moving(0);
+    }
+
     TestSupport::TempDir data;
     std::unique_ptr<Eng::Engine> engine;
     std::unique_ptr<Desktop::FrontEnd> front;
@@ -123,6 +151,9 @@ protected:
 bool Bluish(Eng::Color32 p) { return p.b > p.r + 30 && p.b > p.g; }
 bool Greenish(Eng::Color32 p) { return p.g > p.r + 30 && p.g > p.b + 30; }
 bool Orange(Eng::Color32 p) { return p.r > 150 && p.r > p.g + 60 && p.g > p.b; }
+// The fill ring's green and the pop-up's dark backing.
+bool FillGreen(Eng::Color32 p) { return p.g > 170 && p.g > p.r + 80 && p.g > p.b + 80; }
+bool DarkBacking(Eng::Color32 p) { return p.r < 70 && p.g < 70 && p.b < 90; }
 
 TEST_F(TestLevelWindowTest, TheStartRoomAndThePlayerAreDrawnAndTheOpenedRoomAppearsBehindIt) {
     Eng::LogCapture log;
@@ -144,6 +175,39 @@ TEST_F(TestLevelWindowTest, TheStartRoomAndThePlayerAreDrawnAndTheOpenedRoomAppe
     shot = Shot("opened");
     ASSERT_TRUE(shot);
     EXPECT_GT(Share(*shot, Projected(RendererOf(b, "Floor"), 0.3f), Greenish), 0.9f) << "the opened room's floor";
+    EXPECT_TRUE(log.Messages(Eng::LogType::Error).empty());
+}
+
+// Standing by the desk fills a pop-up over it for 2 s; then the desk is used and the pop-up goes.
+TEST_F(TestLevelWindowTest, StandingByADeskFillsAPopUpOverItThenTheDeskIsUsed) {
+    Eng::LogCapture log;
+    auto* desk = world->Find("Desk")->GetComponent<IdleArcadeTest::TestInteractItem>();
+    ASSERT_NE(desk, nullptr);
+    StopPlayerAt(Eng::Vector3(3.2f, 0, 2.7f));
+    Frames(60);
+    const std::vector<InteractPopUp*> shown = ShownPopUps<InteractPopUp>();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NEAR(shown[0]->fillAmount(), 0.5f, 0.05f);
+    auto shot = Shot("desk-filling");
+    ASSERT_TRUE(shot);
+    const Eng::Rect popUp = ScreenRect(*shown[0]);
+    ASSERT_GT(popUp.width, 20.0f);
+    // Over the desk: the pop-up's point is above the desk's box on the screen.
+    const Eng::Rect deskRect = Projected(RendererOf(*desk, "Desk"), 1.0f);
+    EXPECT_GT(popUp.center().y, deskRect.center().y);
+    EXPECT_NEAR(popUp.center().x, deskRect.center().x, deskRect.width);
+    EXPECT_GT(Share(*shot, popUp, FillGreen), 0.05f) << "the half-filled ring";
+    EXPECT_GT(Share(*shot, popUp, DarkBacking), 0.2f) << "the backing circle";
+    // The ring fills clockwise from the top: its right half is drawn, its left half not yet.
+    const Eng::Rect left(popUp.xMin(), popUp.yMin(), popUp.width * 0.4f, popUp.height);
+    const Eng::Rect right(popUp.xMin() + popUp.width * 0.6f, popUp.yMin(), popUp.width * 0.4f, popUp.height);
+    EXPECT_GT(Share(*shot, right, FillGreen), 3 * Share(*shot, left, FillGreen));
+
+    Frames(90);
+    EXPECT_EQ(desk->interacts, 1);
+    EXPECT_TRUE(ShownPopUps<InteractPopUp>().empty());
+    shot = Shot("desk-used");
+    EXPECT_LT(Share(*shot, popUp, FillGreen), 0.01f) << "the pop-up has gone";
     EXPECT_TRUE(log.Messages(Eng::LogType::Error).empty());
 }
 
