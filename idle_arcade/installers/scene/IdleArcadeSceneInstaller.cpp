@@ -2,6 +2,7 @@
 
 #include "engine/data/TypeRegistry.h"
 #include "engine/pathfinding/GridGraph.h"
+#include "idle_arcade/controllers/scene/GraduallyPayingController.h"
 #include "idle_arcade/controllers/scene/IAPopUpRunController.h"
 #include "idle_arcade/controllers/scene/InteractorCharactersCollection.h"
 #include "idle_arcade/controllers/scene/PathGraphValidateController.h"
@@ -21,6 +22,7 @@ void IdleArcadeSceneInstaller::InstallBindings() {
     Eng::Di::Container& c = Container();
     BindLevelObjects();
     ContainerExtensions::BindDefault<InteractorCharactersCollection>(c);
+    ContainerExtensions::BindDefault<GraduallyPayingController>(c);
     ContainerExtensions::BindDefault<PathGraphValidateController>(c);
     ContainerExtensions::BindDefault<PopUpSpawnerController>(c);
     ContainerExtensions::BindDefault<RoomsOpeningController>(c);

@@ -42,11 +42,12 @@ TEST_F(ModuleInstallersTest, EachContextHoldsTheModulesBindingsInTheirOrder) {
     const std::vector<std::string> project = TestSupport::DumpBindings(*Eng::Di::ProjectContext::Instance().GetContainer());
     EXPECT_EQ(project.back(), "RoomsSaveData as RoomsSaveData single eager");
 
-    EXPECT_EQ(Slice(TestSupport::DumpBindings(world->sceneContainer()), "RoomsList", 7),
+    EXPECT_EQ(Slice(TestSupport::DumpBindings(world->sceneContainer()), "RoomsList", 8),
               (std::vector<std::string>{
                   "RoomsList as RoomsList single lazy",
                   "GridGraph as GridGraph single lazy",
                   "InteractorCharactersCollection as InteractorCharactersCollection single eager",
+                  "GraduallyPayingController as GraduallyPayingController single eager",
                   "PathGraphValidateController as PathGraphValidateController, IInitializable single eager",
                   "PopUpSpawnerController as PopUpSpawnerController single eager",
                   "RoomsOpeningController as RoomsOpeningController, IInitializable single eager",
