@@ -18,14 +18,17 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "game_framework/popups/PopUpsController.h"
+#include "game_framework/softcurrency/PlayerSoftCurrencyCollectModel.h"
 #include "game_framework/ui/overlays/TransitionOverlayManager.h"
 #include "idle_arcade/controllers/character/LooseRigidbodyRunnerController.h"
+#include "idle_arcade/controllers/scene/GraduallyPayingController.h"
 #include "idle_arcade/controllers/scene/RoomsOpeningController.h"
 #include "idle_arcade/views/characters/MainCharacterView.h"
 #include "idle_arcade/views/popups/InteractPopUp.h"
 #include "idle_arcade/views/rooms/Room.h"
 #include "signals_toolkit/utils/TextureSpriteUtils.h"
 #include "tests/idle_arcade/support/IdleArcadeWorld.h"
+#include "tests/idle_arcade/support/TestBuyable.h"
 #include "tests/idle_arcade/support/TestInteractItem.h"
 #include "tests/support/TestSupport.h"
 
@@ -154,6 +157,9 @@ bool Orange(Eng::Color32 p) { return p.r > 150 && p.r > p.g + 60 && p.g > p.b; }
 // The fill ring's green and the pop-up's dark backing.
 bool FillGreen(Eng::Color32 p) { return p.g > 170 && p.g > p.r + 80 && p.g > p.b + 80; }
 bool DarkBacking(Eng::Color32 p) { return p.r < 70 && p.g < 70 && p.b < 90; }
+// The buy spot's green and its white price.
+bool SpotGreen(Eng::Color32 p) { return p.g > 110 && p.g > p.r + 50 && p.g > p.b + 30; }
+bool White(Eng::Color32 p) { return p.r > 220 && p.g > 220 && p.b > 220; }
 
 TEST_F(TestLevelWindowTest, TheStartRoomAndThePlayerAreDrawnAndTheOpenedRoomAppearsBehindIt) {
     Eng::LogCapture log;
@@ -183,7 +189,7 @@ TEST_F(TestLevelWindowTest, StandingByADeskFillsAPopUpOverItThenTheDeskIsUsed) {
     Eng::LogCapture log;
     auto* desk = world->Find("Desk")->GetComponent<IdleArcadeTest::TestInteractItem>();
     ASSERT_NE(desk, nullptr);
-    StopPlayerAt(Eng::Vector3(3.2f, 0, 2.7f));
+    StopPlayerAt(Eng::Vector3(3.2f, 0, 1.2f));
     Frames(60);
     const std::vector<InteractPopUp*> shown = ShownPopUps<InteractPopUp>();
     ASSERT_EQ(shown.size(), 1u);
@@ -208,6 +214,42 @@ TEST_F(TestLevelWindowTest, StandingByADeskFillsAPopUpOverItThenTheDeskIsUsed) {
     EXPECT_TRUE(ShownPopUps<InteractPopUp>().empty());
     shot = Shot("desk-used");
     EXPECT_LT(Share(*shot, popUp, FillGreen), 0.01f) << "the pop-up has gone";
+    EXPECT_TRUE(log.Messages(Eng::LogType::Error).empty());
+}
+
+// The spot shows its price; standing on it with money pays it down in steps, bills flying from the
+// player to it, until it is bought and goes.
+TEST_F(TestLevelWindowTest, ABuySpotShowsItsPriceAndStandingOnItPaysItDown) {
+    Eng::LogCapture log;
+    auto* buyable = world->Find("BuyableA")->GetComponent<IdleArcadeTest::TestBuyable>();
+    ASSERT_NE(buyable, nullptr);
+    world->sceneContainer().Resolve<OrvikCore::Game::PlayerSoftCurrencyCollectModel>()->earned(1000);
+    StopPlayerAt(Eng::Vector3(0.5f, 0, 6.4f));  // beside the spot, out of its reach
+    Frames(30);
+    auto shot = Shot("buy-spot");
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(buyable->payed(), 0);
+    const Eng::Rect spot = Projected(RendererOf(*buyable, "BuySpot"), 0.9f);
+    EXPECT_GT(Share(*shot, spot, SpotGreen), 0.4f) << "the spot";
+    EXPECT_GT(Share(*shot, spot, White), 0.04f) << "its price";
+
+    auto* paying = world->sceneContainer().Resolve<OrvikSDK::Modules::IdleArcade::GraduallyPayingController>();
+    // A little in front of its centre: the player steps back to 1 unit away to pay.
+    StopPlayerAt(buyable->transform()->position() + Eng::Vector3(0, 0, -0.3f));
+    Frames(60);
+    EXPECT_NEAR(Eng::Vector3::Distance(world->player().transform()->position(), buyable->transform()->position()), 1.0f,
+                0.01f);
+    ASSERT_TRUE(paying->isRunning());
+    EXPECT_GT(buyable->payed(), 0);
+    EXPECT_LT(buyable->payed(), 100);
+    shot = Shot("buy-spot-paying");
+    ASSERT_TRUE(shot);
+    FramesUntil([&] { return !paying->isRunning(); }, 300);
+    EXPECT_EQ(buyable->leftToPay(), 0);
+    StopPlayerAt(Eng::Vector3(0.5f, 0, 6.4f));
+    Frames(30);
+    shot = Shot("buy-spot-bought");
+    EXPECT_LT(Share(*shot, spot, SpotGreen), 0.05f) << "the bought spot is gone";
     EXPECT_TRUE(log.Messages(Eng::LogType::Error).empty());
 }
 
