@@ -11,6 +11,7 @@
 #include "engine/ui/Graphic.h"
 #include "game_framework/softcurrency/PlayerSoftCurrencyCollectModel.h"
 #include "idle_arcade/controllers/scene/GraduallyPayingController.h"
+#include "idle_arcade/settings/GraduallyPayingSettings.h"
 #include "idle_arcade/signals/IASgnl.h"
 #include "idle_arcade/views/characters/MainCharacterView.h"
 #include "signals_toolkit/signals/SignalHub.h"
@@ -116,6 +117,31 @@ TEST_F(GraduallyPayingTest, EveryStepMovesAWholeAmountFromTheMoneyToThePayee) {
         EXPECT_EQ(runSignals, 1);
         EXPECT_EQ(stopSignals, 1);
     }
+}
+
+// The step for other settings: the rate grows with the pause and shrinks with the payment's time.
+TEST_F(GraduallyPayingTest, TheStepFollowsTheSettingsAndNeverFallsBelowTheMinimumRate) {
+    GraduallyPayingSettings& settings = GraduallyPayingSettings::def();
+    const GraduallyPayingSettings saved = settings;
+    struct Case {
+        float timeout;
+        int minRate;
+        float maxDuration;
+        int need;
+        int step;
+    };
+    for (const Case& c : std::vector<Case>{{0.1f, 1, 2, 100, 5},
+                                           {0.2f, 1, 2, 100, 10},
+                                           {0.1f, 1, 1, 100, 10},
+                                           {0.1f, 3, 2, 20, 3},
+                                           {0.1f, 1, 2, 19, 1},
+                                           {0.1f, 1, 2, 21, 2},
+                                           {0.05f, 1, 3, 1000, 17}}) {
+        settings.timeout = c.timeout, settings.minRate = c.minRate, settings.maxDuration = c.maxDuration;
+        EXPECT_EQ(GraduallyPayingController::StepOf(c.need), c.step)
+            << c.timeout << " " << c.minRate << " " << c.maxDuration << " " << c.need;
+    }
+    settings = saved;
 }
 
 TEST_F(GraduallyPayingTest, WithoutMoneyNothingStartsAndThePlayerIsAlerted) {
