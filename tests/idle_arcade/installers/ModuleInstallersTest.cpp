@@ -42,13 +42,16 @@ TEST_F(ModuleInstallersTest, EachContextHoldsTheModulesBindingsInTheirOrder) {
     const std::vector<std::string> project = TestSupport::DumpBindings(*Eng::Di::ProjectContext::Instance().GetContainer());
     EXPECT_EQ(project.back(), "RoomsSaveData as RoomsSaveData single eager");
 
-    EXPECT_EQ(Slice(TestSupport::DumpBindings(world->sceneContainer()), "RoomsList", 5),
+    EXPECT_EQ(Slice(TestSupport::DumpBindings(world->sceneContainer()), "RoomsList", 8),
               (std::vector<std::string>{
                   "RoomsList as RoomsList single lazy",
                   "GridGraph as GridGraph single lazy",
                   "InteractorCharactersCollection as InteractorCharactersCollection single eager",
+                  "GraduallyPayingController as GraduallyPayingController single eager",
                   "PathGraphValidateController as PathGraphValidateController, IInitializable single eager",
+                  "PopUpSpawnerController as PopUpSpawnerController single eager",
                   "RoomsOpeningController as RoomsOpeningController, IInitializable single eager",
+                  "IAPopUpRunController as IAPopUpRunController single eager",
               }));
 
     EXPECT_EQ(ContextOf(*world->room("RoomA")),
@@ -66,7 +69,10 @@ TEST_F(ModuleInstallersTest, EachContextHoldsTheModulesBindingsInTheirOrder) {
                   "VisitorsStackingsCollection as VisitorsStackingsCollection single eager",
                   "ProductsCarriersController as ProductsCarriersController single eager",
                   "InteractorCharacterModel as InteractorCharacterModel single eager",
+                  "InteractionController as InteractionController single eager",
                   "SceneObjectContextSwitchableTunnel as SceneObjectContextSwitchableTunnel, IDisposable single eager",
+                  "MainCharacterInteractionValidateController as MainCharacterInteractionValidateController, "
+                  "IInteractionValidator single eager",
                   "MainCharacterRoomSpawnController as MainCharacterRoomSpawnController, IInitializable single eager",
                   "LooseRigidbodyRunnerController as LooseRigidbodyRunnerController, ISwitchableByState, "
                   "IFixedTickable single eager",

@@ -1,27 +1,35 @@
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include "desktop/FrontEnd.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/Screen.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+#include "game_framework/popups/PopUpsController.h"
+#include "game_framework/softcurrency/PlayerSoftCurrencyCollectModel.h"
 #include "game_framework/ui/overlays/TransitionOverlayManager.h"
 #include "idle_arcade/controllers/character/LooseRigidbodyRunnerController.h"
+#include "idle_arcade/controllers/scene/GraduallyPayingController.h"
 #include "idle_arcade/controllers/scene/RoomsOpeningController.h"
 #include "idle_arcade/views/characters/MainCharacterView.h"
+#include "idle_arcade/views/popups/InteractPopUp.h"
 #include "idle_arcade/views/rooms/Room.h"
 #include "signals_toolkit/utils/TextureSpriteUtils.h"
 #include "tests/idle_arcade/support/IdleArcadeWorld.h"
+#include "tests/idle_arcade/support/TestBuyable.h"
+#include "tests/idle_arcade/support/TestInteractItem.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -113,6 +121,29 @@ protected:
         throw std::logic_error("no renderer " + name);
     }
 
+    // The screen rectangle of a UI object on an overlay canvas, whose world units are pixels.
+    static Eng::Rect ScreenRect(Eng::Component& ui) {
+        std::array<Eng::Vector3, 4> corners;
+        static_cast<Eng::RectTransform*>(ui.transform())->GetWorldCorners(corners);
+        return Eng::Rect::MinMaxRect(corners[0].x, corners[0].y, corners[2].x, corners[2].y);
+    }
+    template <class T>
+    std::vector<T*> ShownPopUps() {
+        std::vector<T*> found;
+        auto* popUps = world->sceneContainer().Resolve<OrvikCore::Game::PopUpsController>();
+        for (const auto& ref : popUps->active())
+            if (auto* p = dynamic_cast<T*>(ref.Get())) found.push_back(p);
+        return found;
+    }
+    // The player runs to `position` and stops there.
+    void StopPlayerAt(const Eng::Vector3& position) {
+        MainCharacterView& player = world->player();
+        player.Moving(1);
+        player.transform()->SetPosition(position);
+        Frames(2);
+        player.Moving(0);
+    }
+
     TestSupport::TempDir data;
     std::unique_ptr<Eng::Engine> engine;
     std::unique_ptr<Desktop::FrontEnd> front;
@@ -123,6 +154,12 @@ protected:
 bool Bluish(Eng::Color32 p) { return p.b > p.r + 30 && p.b > p.g; }
 bool Greenish(Eng::Color32 p) { return p.g > p.r + 30 && p.g > p.b + 30; }
 bool Orange(Eng::Color32 p) { return p.r > 150 && p.r > p.g + 60 && p.g > p.b; }
+// The fill ring's green and the pop-up's dark backing.
+bool FillGreen(Eng::Color32 p) { return p.g > 170 && p.g > p.r + 80 && p.g > p.b + 80; }
+bool DarkBacking(Eng::Color32 p) { return p.r < 70 && p.g < 70 && p.b < 90; }
+// The buy spot's green and its white price.
+bool SpotGreen(Eng::Color32 p) { return p.g > 110 && p.g > p.r + 50 && p.g > p.b + 30; }
+bool White(Eng::Color32 p) { return p.r > 220 && p.g > 220 && p.b > 220; }
 
 TEST_F(TestLevelWindowTest, TheStartRoomAndThePlayerAreDrawnAndTheOpenedRoomAppearsBehindIt) {
     Eng::LogCapture log;
@@ -144,6 +181,75 @@ TEST_F(TestLevelWindowTest, TheStartRoomAndThePlayerAreDrawnAndTheOpenedRoomAppe
     shot = Shot("opened");
     ASSERT_TRUE(shot);
     EXPECT_GT(Share(*shot, Projected(RendererOf(b, "Floor"), 0.3f), Greenish), 0.9f) << "the opened room's floor";
+    EXPECT_TRUE(log.Messages(Eng::LogType::Error).empty());
+}
+
+// Standing by the desk fills a pop-up over it for 2 s; then the desk is used and the pop-up goes.
+TEST_F(TestLevelWindowTest, StandingByADeskFillsAPopUpOverItThenTheDeskIsUsed) {
+    Eng::LogCapture log;
+    auto* desk = world->Find("Desk")->GetComponent<IdleArcadeTest::TestInteractItem>();
+    ASSERT_NE(desk, nullptr);
+    StopPlayerAt(Eng::Vector3(3.2f, 0, 1.2f));
+    Frames(60);
+    const std::vector<InteractPopUp*> shown = ShownPopUps<InteractPopUp>();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NEAR(shown[0]->fillAmount(), 0.5f, 0.05f);
+    auto shot = Shot("desk-filling");
+    ASSERT_TRUE(shot);
+    const Eng::Rect popUp = ScreenRect(*shown[0]);
+    ASSERT_GT(popUp.width, 20.0f);
+    // Over the desk: the pop-up's point is above the desk's box on the screen.
+    const Eng::Rect deskRect = Projected(RendererOf(*desk, "Desk"), 1.0f);
+    EXPECT_GT(popUp.center().y, deskRect.center().y);
+    EXPECT_NEAR(popUp.center().x, deskRect.center().x, deskRect.width);
+    EXPECT_GT(Share(*shot, popUp, FillGreen), 0.05f) << "the half-filled ring";
+    EXPECT_GT(Share(*shot, popUp, DarkBacking), 0.2f) << "the backing circle";
+    // The ring fills clockwise from the top: its right half is drawn, its left half not yet.
+    const Eng::Rect left(popUp.xMin(), popUp.yMin(), popUp.width * 0.4f, popUp.height);
+    const Eng::Rect right(popUp.xMin() + popUp.width * 0.6f, popUp.yMin(), popUp.width * 0.4f, popUp.height);
+    EXPECT_GT(Share(*shot, right, FillGreen), 3 * Share(*shot, left, FillGreen));
+
+    Frames(90);
+    EXPECT_EQ(desk->interacts, 1);
+    EXPECT_TRUE(ShownPopUps<InteractPopUp>().empty());
+    shot = Shot("desk-used");
+    EXPECT_LT(Share(*shot, popUp, FillGreen), 0.01f) << "the pop-up has gone";
+    EXPECT_TRUE(log.Messages(Eng::LogType::Error).empty());
+}
+
+// The spot shows its price; standing on it with money pays it down in steps, bills flying from the
+// player to it, until it is bought and goes.
+TEST_F(TestLevelWindowTest, ABuySpotShowsItsPriceAndStandingOnItPaysItDown) {
+    Eng::LogCapture log;
+    auto* buyable = world->Find("BuyableA")->GetComponent<IdleArcadeTest::TestBuyable>();
+    ASSERT_NE(buyable, nullptr);
+    world->sceneContainer().Resolve<OrvikCore::Game::PlayerSoftCurrencyCollectModel>()->earned(1000);
+    StopPlayerAt(Eng::Vector3(0.5f, 0, 6.4f));  // beside the spot, out of its reach
+    Frames(30);
+    auto shot = Shot("buy-spot");
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(buyable->payed(), 0);
+    const Eng::Rect spot = Projected(RendererOf(*buyable, "BuySpot"), 0.9f);
+    EXPECT_GT(Share(*shot, spot, SpotGreen), 0.4f) << "the spot";
+    EXPECT_GT(Share(*shot, spot, White), 0.04f) << "its price";
+
+    auto* paying = world->sceneContainer().Resolve<OrvikSDK::Modules::IdleArcade::GraduallyPayingController>();
+    // A little in front of its centre: the player steps back to 1 unit away to pay.
+    StopPlayerAt(buyable->transform()->position() + Eng::Vector3(0, 0, -0.3f));
+    Frames(60);
+    EXPECT_NEAR(Eng::Vector3::Distance(world->player().transform()->position(), buyable->transform()->position()), 1.0f,
+                0.01f);
+    ASSERT_TRUE(paying->isRunning());
+    EXPECT_GT(buyable->payed(), 0);
+    EXPECT_LT(buyable->payed(), 100);
+    shot = Shot("buy-spot-paying");
+    ASSERT_TRUE(shot);
+    FramesUntil([&] { return !paying->isRunning(); }, 300);
+    EXPECT_EQ(buyable->leftToPay(), 0);
+    StopPlayerAt(Eng::Vector3(0.5f, 0, 6.4f));
+    Frames(30);
+    shot = Shot("buy-spot-bought");
+    EXPECT_LT(Share(*shot, spot, SpotGreen), 0.05f) << "the bought spot is gone";
     EXPECT_TRUE(log.Messages(Eng::LogType::Error).empty());
 }
 
