@@ -1,6 +1,5 @@
-// precinct: starts the game in a window when there is a display (see WindowRun.h). Headless, it
-// simulates game time as fast as it can, printing the engine log, with one scripted touch that
-// starts play.
+// precinct: starts the game in a window when there is a display (see WindowRun.h), else, or with
+// --headless, without one (see HeadlessRun.h).
 
 #include <algorithm>
 #include <charconv>
@@ -9,26 +8,18 @@
 #include <string>
 #include <string_view>
 
+#include "app/HeadlessRun.h"
 #include "app/StopSignals.h"
 #include "app/WindowRun.h"
-#include "engine/camera/Screen.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Version.h"
-#include "engine/input/Input.h"
+#include "engine/math/Random.h"
 #include "engine/services/DataFolder.h"
-#include "engine/time/Time.h"
 #include "game_content/startup/GameStartup.h"
-#include "game_framework/levels/Level.h"
-#include "game_framework/levels/LevelManager.h"
-#include "game_framework/signals/OCSgnl.h"
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
 constexpr double kMaxSeconds = 1'000'000;  // over eleven days of game time
-// The scripted touch comes this long after the first level is ready.
-constexpr double kTouchAfterReady = 1.0;
-
 constexpr double kDefaultHeadlessSeconds = 5.0;
 
 struct Options {
@@ -37,10 +28,11 @@ struct Options {
     bool headless = false;
     std::optional<std::string> screenshot;
     bool mobile = false;
+    std::optional<int> seed;
 };
 
 void Usage(std::ostream& out) {
-    out << "Usage: precinct [--headless] [--seconds N] [--screenshot PATH] [--data-dir PATH] [--mobile]\n"
+    out << "Usage: precinct [--headless] [--seconds N] [--screenshot PATH] [--data-dir PATH] [--seed N] [--mobile]\n"
            "  --headless         run without a window (also when there is no display)\n"
            "  --seconds N        seconds to play, 0 < N <= 1000000, in digits with an optional\n"
            "                     fraction: 5, 0.25 (default: headless 5, in a window until it is\n"
@@ -49,6 +41,8 @@ void Usage(std::ostream& out) {
            "                     PATH as PNG and exit\n"
            "  --data-dir PATH    folder of the save file (default: $PRECINCT_DATA_DIR, else\n"
            "                     $XDG_DATA_HOME/precinct, else ~/.local/share/precinct)\n"
+           "  --seed N           seed of the game's random numbers, -2147483648 to 2147483647\n"
+           "                     (default 5489): a run with the same seed and input repeats\n"
            "  --mobile           act as a mobile build: the ads run on the simulated kit\n"
            "  --help             this text\n";
 }
@@ -64,6 +58,15 @@ std::optional<double> Seconds(std::string_view text) {
     double value = 0.0;
     std::from_chars(text.data(), text.data() + text.size(), value);
     if (value <= 0.0 || value > kMaxSeconds) return std::nullopt;
+    return value;
+}
+
+// A whole number in int's range, in digits with an optional leading minus.
+std::optional<int> Seed(std::string_view text) {
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
     return value;
 }
 
@@ -109,6 +112,16 @@ std::optional<Options> Parse(int argc, char** argv, bool& help) {
                 return std::nullopt;
             }
             options.seconds = *seconds;
+        } else if (arg == "--seed" || arg.rfind("--seed=", 0) == 0) {
+            const auto text = value("--seed");
+            if (!text) return std::nullopt;
+            const auto seed = Seed(*text);
+            if (!seed) {
+                std::cerr << "precinct: --seed takes a whole number from -2147483648 to 2147483647, not '" << *text
+                          << "'\n";
+                return std::nullopt;
+            }
+            options.seed = *seed;
         } else if (arg == Eng::DataFolder::kCommandLineOption ||
                    arg.rfind(std::string(Eng::DataFolder::kCommandLineOption) + "=", 0) == 0) {
             const auto text = value(Eng::DataFolder::kCommandLineOption);
@@ -152,6 +165,7 @@ int main(int argc, char** argv) {
     }
     startup.mobile = options->mobile;
     startup.writeAnalytics = true;
+    if (options->seed) Eng::Random::InitState(*options->seed);
 
     Eng::Debug::Log(std::string("Precinct ") + Eng::kBuildVersion);
     GameCore::GameScene::GameStartup game(startup);
@@ -165,25 +179,5 @@ int main(int argc, char** argv) {
         }
         std::cerr << "precinct: " << why << ": running headless\n";
     }
-    const double seconds = options->seconds.value_or(kDefaultHeadlessSeconds);
-
-    // One touch in the middle of the screen a moment after the first level is ready.
-    double touchAt = -1.0;
-    auto run = OrvikCore::Game::LevelManager::onLevelRun.Once([&](OrvikCore::Game::Level* level) {
-        level->hub->Get<OrvikCore::Game::OCSgnl::LevelSignals::Ready>()->Once(
-            [&](OrvikCore::Game::Level*) { touchAt = Eng::Time::unscaledTimeAsDouble() + kTouchAfterReady; });
-    });
-    const Eng::Vector2 centre(Eng::Screen::width() * 0.5f, Eng::Screen::height() * 0.5f);
-    bool touched = false;
-    while (!StopRequested() && Eng::Time::unscaledTimeAsDouble() + kFrame * 0.5 < seconds) {
-        if (!touched && touchAt >= 0.0 && Eng::Time::unscaledTimeAsDouble() >= touchAt) {
-            touched = true;
-            Eng::Input::FeedTouchDown(0, centre);
-            game.engine().Step(kFrame);
-            Eng::Input::FeedTouchUp(0, centre);
-        }
-        game.engine().Step(kFrame);
-    }
-    if (run->IsAddedToSignal()) run->Off();
-    return 0;
+    return RunHeadless(game, options->seconds.value_or(kDefaultHeadlessSeconds));
 }

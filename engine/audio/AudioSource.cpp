@@ -1,5 +1,7 @@
 #include "engine/audio/AudioSource.h"
 
+#include <utility>
+
 #include "engine/audio/AudioOutput.h"
 #include "engine/data/FieldVisitor.h"
 #include "engine/data/TypeRegistry.h"
@@ -14,25 +16,30 @@ void AudioClip::Fields(FieldVisitor& v) {
     v.Field("length", length);
 }
 
+void AudioSource::Record(Played played) {
+    if (_played.size() == kPlayedKept) _played.erase(_played.begin());
+    _played.push_back(std::move(played));
+}
+
 void AudioSource::Play() {
-    _played.push_back({Request::Play, clip, volume, pitch, 0.0f});
+    Record({Request::Play, clip, volume, pitch, 0.0f});
     _playing = clip != nullptr;
     if (IAudioOutput* out = AudioOutput::current(); out && clip) out->Play(*this, clip, 1.0f, 0.0f, false);
 }
 
 void AudioSource::PlayDelayed(float delay) {
-    _played.push_back({Request::PlayDelayed, clip, volume, pitch, delay});
+    Record({Request::PlayDelayed, clip, volume, pitch, delay});
     _playing = clip != nullptr;
     if (IAudioOutput* out = AudioOutput::current(); out && clip) out->Play(*this, clip, 1.0f, delay, false);
 }
 
 void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float volumeScale) {
-    _played.push_back({Request::PlayOneShot, oneShot, volume * volumeScale, pitch, 0.0f});
+    Record({Request::PlayOneShot, oneShot, volume * volumeScale, pitch, 0.0f});
     if (IAudioOutput* out = AudioOutput::current(); out && oneShot) out->Play(*this, oneShot, volumeScale, 0.0f, true);
 }
 
 void AudioSource::Stop() {
-    _played.push_back({Request::Stop, clip, volume, pitch, 0.0f});
+    Record({Request::Stop, clip, volume, pitch, 0.0f});
     _playing = false;
     if (IAudioOutput* out = AudioOutput::current()) out->Stop(*this);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,8 +21,9 @@ public:
     void Fields(FieldVisitor& v);
 };
 
-// Plays clips through the audio output when there is one (see AudioOutput), and records what it
-// was asked, in order, so tests and tools can tell what would have been heard.
+// Plays clips through the audio output when there is one (see AudioOutput), and records the last
+// kPlayedKept requests, in order, so tests and tools can tell what would have been heard; a source
+// that plays all game long keeps no more.
 class AudioSource : public Behaviour {
 public:
     enum class Request { Play, PlayOneShot, PlayDelayed, Stop };
@@ -32,6 +34,8 @@ public:
         float pitch;
         float delay;   // seconds, for a delayed play
     };
+
+    static constexpr std::size_t kPlayedKept = 64;
 
     std::shared_ptr<AudioClip> clip;
     float volume = 1.0f;
@@ -51,6 +55,7 @@ public:
     // Until Stop, or, with an audio output, until the clip has played out.
     bool isPlaying() const;
 
+    // Oldest first, at most kPlayedKept.
     const std::vector<Played>& played() const { return _played; }
     void ClearPlayed() { _played.clear(); }
 
@@ -61,6 +66,8 @@ protected:
     void OnDisable() override;
 
 private:
+    void Record(Played played);
+
     std::vector<Played> _played;
     bool _playing = false;
 };

@@ -84,13 +84,9 @@ void Engine::AddSystem(EngineSystem& system, int order) {
         return;
     }
     system._engine = this;
-    if (_inStep) {
-        _addedSystems.push_back({order, &system});  // joins at the end of the frame
-        return;
-    }
-    auto at = std::upper_bound(_systems.begin(), _systems.end(), order,
-                               [](int o, const SystemEntry& e) { return o < e.order; });
-    _systems.insert(at, {order, &system});
+    _addedSystems.push_back({order, &system});
+    // Mid-frame it joins at the end of the frame.
+    if (!_inStep) CompactSystems();
 }
 
 void Engine::RemoveSystem(EngineSystem& system) {
@@ -101,10 +97,12 @@ void Engine::RemoveSystem(EngineSystem& system) {
             if (e.system == &system) e.system = nullptr;
         }
     }
+    for (auto& list : _phaseSystems) std::replace(list.begin(), list.end(), &system, static_cast<EngineSystem*>(nullptr));
     _systemsDirty = true;
     if (!_inStep) CompactSystems();
 }
 
+// Merges the systems added meanwhile, drops the removed ones and draws each phase's list again.
 void Engine::CompactSystems() {
     std::erase_if(_systems, [](const SystemEntry& e) { return e.system == nullptr; });
     std::vector<SystemEntry> added;
@@ -115,13 +113,23 @@ void Engine::CompactSystems() {
                                    [](int o, const SystemEntry& x) { return o < x.order; });
         _systems.insert(at, e);
     }
+    for (int p = 0; p < EngineSystem::kPhaseCount; ++p) {
+        const auto phase = static_cast<EngineSystem::Phase>(p);
+        std::vector<EngineSystem*>& list = _phaseSystems[static_cast<std::size_t>(p)];
+        list.clear();
+        for (const SystemEntry& e : _systems) {
+            if (e.system->takesPart(phase)) list.push_back(e.system);
+        }
+    }
     _systemsDirty = false;
 }
 
 template <class F>
-void Engine::ForEachSystem(F&& call) {
-    for (std::size_t i = 0; i < _systems.size(); ++i) {
-        EngineSystem* s = _systems[i].system;
+void Engine::ForEachSystem(EngineSystem::Phase phase, F&& call) {
+    std::vector<EngineSystem*>& list = _phaseSystems[static_cast<std::size_t>(phase)];
+    // By index, re-read after each call: outside a frame a call may add or remove systems.
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        EngineSystem* s = list[i];
         if (!s) continue;
         try {
             call(*s);
@@ -130,11 +138,16 @@ void Engine::ForEachSystem(F&& call) {
         } catch (...) {
             Debug::LogException("Unknown exception in an engine system");
         }
+        // The base phase ran: the system has nothing for this phase, it leaves the list.
+        if (i < list.size() && list[i] && !list[i]->takesPart(phase)) {
+            list[i] = nullptr;
+            _systemsDirty = true;
+        }
     }
 }
 
 void Engine::NotifyObjectDestroyed(SceneObject& object) {
-    ForEachSystem([&](EngineSystem& s) { s.OnObjectDestroyed(object); });
+    ForEachSystem(EngineSystem::Phase::ObjectDestroyed, [&](EngineSystem& s) { s.OnObjectDestroyed(object); });
 }
 
 // ---- asynchronous operations -------------------------------------------------------------------
@@ -177,7 +190,7 @@ void Engine::Step(double realDeltaTime) {
     t.time += t.deltaTime;
     t.smoothDeltaTime = t.frameCount == 1 ? t.deltaTime : t.smoothDeltaTime + (t.deltaTime - t.smoothDeltaTime) * 0.2;
 
-    ForEachSystem([](EngineSystem& s) { s.BeforeUpdate(); });
+    ForEachSystem(EngineSystem::Phase::BeforeUpdate, [](EngineSystem& s) { s.BeforeUpdate(); });
     _runtime->RunStarts();
 
     _fixedAccumulator += t.deltaTime;
@@ -193,7 +206,7 @@ void Engine::Step(double realDeltaTime) {
         t.fixedTime += fixedDelta;
         t.inFixedTimeStep = true;
         _runtime->RunList<detail::SceneRuntime::FixedList>();
-        ForEachSystem([](EngineSystem& s) { s.FixedStep(); });
+        ForEachSystem(EngineSystem::Phase::FixedStep, [](EngineSystem& s) { s.FixedStep(); });
         t.inFixedTimeStep = false;
         ++steps;
     }
@@ -201,12 +214,12 @@ void Engine::Step(double realDeltaTime) {
 
     _runtime->RunStarts();
     _runtime->RunList<detail::SceneRuntime::UpdateList>();
-    ForEachSystem([](EngineSystem& s) { s.Tick(); });
+    ForEachSystem(EngineSystem::Phase::Tick, [](EngineSystem& s) { s.Tick(); });
     _delayedCalls->Run(t.unscaledTime);
     _routines->Run();
     _runtime->RunList<detail::SceneRuntime::LateList>();
-    ForEachSystem([](EngineSystem& s) { s.AfterLateUpdate(); });
-    ForEachSystem([](EngineSystem& s) { s.EndOfFrame(); });
+    ForEachSystem(EngineSystem::Phase::AfterLateUpdate, [](EngineSystem& s) { s.AfterLateUpdate(); });
+    ForEachSystem(EngineSystem::Phase::EndOfFrame, [](EngineSystem& s) { s.EndOfFrame(); });
     AdvanceOperations();
     _runtime->ProcessDestroys();
 
@@ -236,7 +249,7 @@ void Engine::UnloadScene(Scene* scene) {
     }
     scene->_loaded = false;
     _runtime->DestroyAllIn(*scene);
-    ForEachSystem([&](EngineSystem& s) { s.OnSceneUnloaded(*scene); });
+    ForEachSystem(EngineSystem::Phase::SceneUnloaded, [&](EngineSystem& s) { s.OnSceneUnloaded(*scene); });
     it = std::find_if(_scenes.begin(), _scenes.end(), [&](auto& s) { return s.get() == scene; });
     std::unique_ptr<Scene> owned = std::move(*it);
     _scenes.erase(it);

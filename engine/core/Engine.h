@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -20,29 +21,49 @@ class SceneRuntime;
 // Plugs another engine part (input, physics, the injection kernels, tweens ...) into the frame loop
 // without touching it. Override the phases you need; see Engine for their order. A system detaches
 // itself when it dies, and is detached when its engine dies.
+//
+// The base phases do nothing but tell the engine so: the first time a phase reaches a system that
+// does not override it, the engine takes the system off that phase's list, and later frames walk
+// only the systems with something to do in it. An override therefore never calls the base phase.
 class EngineSystem {
 public:
+    // The phases, in the order of a frame; the last two come with destruction.
+    enum class Phase { BeforeUpdate, FixedStep, Tick, AfterLateUpdate, EndOfFrame, ObjectDestroyed, SceneUnloaded };
+    static constexpr int kPhaseCount = 7;
+
     EngineSystem() = default;
     virtual ~EngineSystem();
     EngineSystem(const EngineSystem&) = delete;
     EngineSystem& operator=(const EngineSystem&) = delete;
 
-    virtual void BeforeUpdate() {}     // input events
-    virtual void FixedStep() {}        // each fixed step, after the behaviours' FixedUpdate
-    virtual void Tick() {}             // each frame, after the behaviours' Update
-    virtual void AfterLateUpdate() {}  // each frame, after LateUpdate: tweens
-    virtual void EndOfFrame() {}       // each frame, before end-of-frame destruction
+    virtual void BeforeUpdate() { Unused(Phase::BeforeUpdate); }        // input events
+    virtual void FixedStep() { Unused(Phase::FixedStep); }              // each fixed step, after FixedUpdate
+    virtual void Tick() { Unused(Phase::Tick); }                        // each frame, after Update
+    virtual void AfterLateUpdate() { Unused(Phase::AfterLateUpdate); }  // each frame, after LateUpdate: tweens
+    virtual void EndOfFrame() { Unused(Phase::EndOfFrame); }            // before end-of-frame destruction
     // After the object's OnDestroy hooks, before every Ref to it reads null; once per object of a
     // destroyed tree.
-    virtual void OnObjectDestroyed(SceneObject& object) { (void)object; }
+    virtual void OnObjectDestroyed(SceneObject& object) {
+        (void)object;
+        Unused(Phase::ObjectDestroyed);
+    }
     // After every object of the scene has been destroyed.
-    virtual void OnSceneUnloaded(Scene& scene) { (void)scene; }
+    virtual void OnSceneUnloaded(Scene& scene) {
+        (void)scene;
+        Unused(Phase::SceneUnloaded);
+    }
 
     Engine* engine() const { return _engine; }
 
 private:
     friend class Engine;
+    static constexpr unsigned Bit(Phase phase) { return 1u << static_cast<unsigned>(phase); }
+    void Unused(Phase phase) { _unusedPhases |= Bit(phase); }
+    // False once the system was found not to override the phase.
+    bool takesPart(Phase phase) const { return (_unusedPhases & Bit(phase)) == 0; }
+
     Engine* _engine = nullptr;
+    unsigned _unusedPhases = 0;
 };
 
 // The engine: scenes, the frame loop and its clocks. One runs at a time (tests make one each).
@@ -65,7 +86,8 @@ private:
 //  13. end-of-frame destruction: every Destroy that is due (OnDisable, OnDestroy, systems'
 //      OnObjectDestroyed), repeated while hooks destroy more
 //  14. memory of destroyed objects is released
-// Systems of one phase run by ascending order, then by registration.
+// Systems of one phase run by ascending order, then by registration; each phase walks only the
+// systems that take part in it (see EngineSystem).
 class Engine {
 public:
     Engine();
@@ -118,7 +140,7 @@ private:
         EngineSystem* system;
     };
     template <class F>
-    void ForEachSystem(F&& call);
+    void ForEachSystem(EngineSystem::Phase phase, F&& call);
     void CompactSystems();
     void NotifyObjectDestroyed(SceneObject& object);
     void AdvanceOperations();
@@ -131,7 +153,9 @@ private:
     std::vector<std::unique_ptr<Scene>> _scenes;
     std::unique_ptr<Scene> _dontDestroyOnLoad;
     Scene* _activeScene = nullptr;
+    // Every attached system, by order then registration; each phase's list is drawn from it.
     std::vector<SystemEntry> _systems;
+    std::array<std::vector<EngineSystem*>, EngineSystem::kPhaseCount> _phaseSystems;
     std::vector<SystemEntry> _addedSystems;
     std::vector<std::shared_ptr<AsyncOperation>> _operations;
     bool _systemsDirty = false;

@@ -1,6 +1,6 @@
 #include "engine/math/Random.h"
 
-#include <chrono>
+#include "engine/core/ProcessState.h"
 
 namespace Eng {
 
@@ -17,14 +17,16 @@ Random::State Seeded(uint32_t seed) {
 }
 
 Random::State& Current() {
-    static Random::State state =
-        Seeded(static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    static Random::State state = Seeded(static_cast<uint32_t>(Random::kDefaultSeed));
     return state;
 }
 
 }  // namespace
 
 void Random::InitState(int seed) { Current() = Seeded(static_cast<uint32_t>(seed)); }
+
+void Random::Reset() { InitState(kDefaultSeed); }
+ENG_REGISTER_PROCESS_RESET(Platform, &Random::Reset);
 
 Random::State Random::state() { return Current(); }
 

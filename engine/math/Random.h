@@ -10,8 +10,12 @@ namespace Eng {
 
 // The one shared, seedable random source of the game (xorshift128). Main thread only.
 // Float ranges include both ends; integer ranges exclude the upper end.
+// A process starts, and every process reset returns, at kDefaultSeed: a headless run with the same
+// seed and input draws the same numbers.
 class Random {
 public:
+    static constexpr int kDefaultSeed = 5489;
+
     // The whole generator state, to save and restore a sequence.
     struct State {
         uint32_t s0, s1, s2, s3;
@@ -21,6 +25,8 @@ public:
     static void InitState(int seed);
     static State state();
     static void SetState(const State& state);
+    // Back to kDefaultSeed (part of the process reset).
+    static void Reset();
 
     // Float in [0, 1], both ends possible.
     static float value();

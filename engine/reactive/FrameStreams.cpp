@@ -10,7 +10,7 @@ namespace Eng::Reactive {
 
 namespace {
 
-enum Phase { kUpdate, kLateUpdate, kFixedUpdate, kPhases };
+enum StreamPhase { kUpdate, kLateUpdate, kFixedUpdate, kPhases };
 
 // Ahead of the tweens and the kernels in their phases.
 constexpr int kFrameStreamsOrder = -100;
@@ -23,7 +23,7 @@ public:
     }
 
     // The subject of one phase.
-    Subject<std::int64_t>& Of(Phase phase) { return (*_subjects)[phase]; }
+    Subject<std::int64_t>& Of(StreamPhase phase) { return (*_subjects)[phase]; }
 
     // Plugged into every new engine; what the engine before it had subscribed ends here.
     static EngineSystem& ForNewEngine() {
@@ -38,14 +38,14 @@ private:
     void Tick() override { Emit(kUpdate); }
     void AfterLateUpdate() override { Emit(kLateUpdate); }
     void FixedStep() override { Emit(kFixedUpdate); }
-    void Emit(Phase phase) { (*_subjects)[phase].OnNext(static_cast<std::int64_t>(Time::frameCount())); }
+    void Emit(StreamPhase phase) { (*_subjects)[phase].OnNext(static_cast<std::int64_t>(Time::frameCount())); }
 
     std::unique_ptr<Subjects> _subjects = std::make_unique<Subjects>();
 };
 
 const bool registered = (Engine::AddSystemToEveryEngine(&FrameStreams::ForNewEngine, kFrameStreamsOrder), true);
 
-Observable<std::int64_t> Stream(Phase phase) {
+Observable<std::int64_t> Stream(StreamPhase phase) {
     return Observable<std::int64_t>([phase](Observable<std::int64_t>::OnNext onNext) {
         return FrameStreams::Instance().Of(phase).Subscribe(std::move(onNext));
     });

@@ -179,10 +179,17 @@ private:
         core->entries.push_back(entry);
         return Subscription([weak = std::weak_ptr<Core>(core), entry] {
             entry->alive = false;
-            entry->onNext = nullptr;
-            if (auto c = weak.lock()) {
+            const auto c = weak.lock();
+            // Mid-emission the handler may be the one running (ending itself, or ended from a
+            // nested emission): the list keeps it until the compaction after the emission.
+            if (c && c->depth > 0) {
                 ++c->dead;
-                if (c->depth == 0) c->Compact();
+                return;
+            }
+            entry->onNext = nullptr;
+            if (c) {
+                ++c->dead;
+                c->Compact();
             }
         });
     }

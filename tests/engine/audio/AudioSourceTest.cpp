@@ -96,5 +96,16 @@ TEST(AudioSourceTest, APlayOnAwakeSourcePlaysEachTimeItComesOn) {
     EXPECT_EQ(source->played()[1].request, AudioSource::Request::Play);
 }
 
+TEST(AudioSourceTest, TheRecordKeepsOnlyTheLatestRequests) {
+    Engine engine;
+    auto* source = SceneObject::Create("Speaker")->AddComponent<AudioSource>();
+    source->clip = Clip("Siren");
+    const std::size_t requests = AudioSource::kPlayedKept * 3 + 5;
+    for (std::size_t i = 0; i < requests; ++i) source->PlayDelayed(static_cast<float>(i));
+    ASSERT_EQ(source->played().size(), AudioSource::kPlayedKept);
+    EXPECT_FLOAT_EQ(source->played().front().delay, static_cast<float>(requests - AudioSource::kPlayedKept));
+    EXPECT_FLOAT_EQ(source->played().back().delay, static_cast<float>(requests - 1));
+}
+
 }  // namespace
 }  // namespace Eng

@@ -15,6 +15,7 @@
 #include "engine/di/Context.h"
 #include "engine/gui/ImmediateGui.h"
 #include "engine/input/Input.h"
+#include "engine/math/Random.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/services/AppInfo.h"
 #include "engine/services/Dravokit.h"
@@ -37,6 +38,8 @@ TEST(ProcessState, OneResetBringsEveryPieceOfTheEnginesStateBack) {
     const std::filesystem::path root = Eng::Assets::Root();
     float tweened = 0.0f;
     Eng::RenderTexture target(2, 2);
+    Eng::Random::InitState(Eng::Random::kDefaultSeed);
+    const Eng::Random::State seeded = Eng::Random::state();
     TestSupport::ExpectEachResetBack({
         {"active render target", [&] { Eng::RenderTexture::SetActive(&target); },
          [] { return Eng::RenderTexture::active() == nullptr; }},
@@ -53,6 +56,7 @@ TEST(ProcessState, OneResetBringsEveryPieceOfTheEnginesStateBack) {
         {"assets root", [&] { Eng::Assets::SetRoot(elsewhere.path()); }, [&] { return Eng::Assets::Root() == root; }},
         {"log console", [] { Eng::Debug::SetConsoleEnabled(false); }, [] { return Eng::Debug::IsConsoleEnabled(); }},
         {"clocks", [] { Eng::Time::SetTimeScale(0.5f); }, [] { return Eng::Time::timeScale() == 1.0f; }},
+        {"random source", [] { Eng::Random::value(); }, [&] { return Eng::Random::state() == seeded; }},
         {"tweens",
          [&] { Eng::Tweens::To<float>([&] { return tweened; }, [&](float v) { tweened = v; }, 1.0f, 1.0f); },
          [] { return Eng::Tweens::ActiveCount() == 0; }},

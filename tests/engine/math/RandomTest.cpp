@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <set>
+#include <vector>
 
 using Eng::Random;
 using Eng::Vector2;
@@ -20,6 +21,20 @@ TEST(Random, SameSeedSameSequence) {
     const float next = Random::value();
     Random::SetState(saved);
     EXPECT_EQ(Random::value(), next);
+}
+
+TEST(Random, EveryRunStartsFromTheDefaultSeed) {
+    // Each test begins as a new process does, so two runs of this test draw the same numbers.
+    const auto draw = [] {
+        std::vector<float> values;
+        for (int i = 0; i < 8; ++i) values.push_back(Random::value());
+        return values;
+    };
+    const std::vector<float> fresh = draw();
+    Random::InitState(Random::kDefaultSeed);
+    EXPECT_EQ(draw(), fresh);
+    Random::InitState(Random::kDefaultSeed + 1);
+    EXPECT_NE(draw(), fresh);
 }
 
 TEST(Random, IntegerRangeExcludesTheUpperEnd) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +28,75 @@ TEST(SubjectTest, EachEmissionWalksTheSubscribersPresentWhenItStarts) {
     subject.OnNext(1);
     subject.OnNext(2);
     EXPECT_EQ(log, (std::vector<std::string>{"first 1", "first 2", "added 2"}));
+}
+
+// A handler ended during an emission, its own or a nested one, keeps what it captured until it
+// returns. Each handler reads its captured text after the dispose (heap-held: the sanitizer sees a
+// handler freed under itself).
+TEST(SubjectTest, AHandlerEndedWhileItRunsKeepsItsCapturesUntilItReturns) {
+    const std::string text(64, 'x');
+    struct Case {
+        const char* name;
+        std::function<std::vector<std::size_t>()> run;
+    };
+    const std::vector<Case> cases = {
+        {"a subject's handler ends itself",
+         [&] {
+             Subject<int> subject;
+             std::vector<std::size_t> heard;
+             Subscription self;
+             self = subject.Subscribe([&self, &heard, text](const int&) {
+                 self.Dispose();
+                 heard.push_back(text.size());
+             });
+             subject.OnNext(1);
+             subject.OnNext(2);
+             return heard;
+         }},
+        {"a nested emission's handler ends the one that emitted it",
+         [&] {
+             Subject<int> subject;
+             std::vector<std::size_t> heard;
+             Subscription outer;
+             outer = subject.Subscribe([&subject, &heard, text](const int& v) {
+                 if (v == 1) subject.OnNext(2);
+                 heard.push_back(text.size());
+             });
+             Subscription inner = subject.Subscribe([&](const int& v) {
+                 if (v == 2) outer.Dispose();
+             });
+             subject.OnNext(1);
+             subject.OnNext(3);
+             return heard;  // the outer handler heard 2, then finished 1; 3 reaches nobody
+         }},
+        {"a property's subscriber ends itself",
+         [&] {
+             ReactiveProperty<int> property(0);
+             std::vector<std::size_t> heard;
+             Subscription self;
+             self = property.Subscribe([&self, &heard, text](const int& v) {
+                 if (v == 1) self.Dispose();
+                 heard.push_back(text.size());
+             });
+             property.SetValue(1);
+             property.SetValue(2);
+             return heard;  // the value on subscribing, then 1
+         }},
+        {"a TakeWhile stream ends at a failing value",
+         [&] {
+             Subject<int> subject;
+             std::vector<std::size_t> heard;
+             Subscription s = subject.AsObservable()
+                                  .TakeWhile([text](const int& v) { return v < 2 && text.size() == 64; })
+                                  .Subscribe([&heard, text](const int&) { heard.push_back(text.size()); });
+             subject.OnNext(1);
+             subject.OnNext(2);
+             subject.OnNext(1);
+             return heard;
+         }},
+    };
+    const std::vector<std::vector<std::size_t>> expected = {{64}, {64, 64}, {64, 64}, {64}};
+    for (std::size_t i = 0; i < cases.size(); ++i) EXPECT_EQ(cases[i].run(), expected[i]) << cases[i].name;
 }
 
 TEST(SubjectTest, DisposingAfterTheSubjectHasGoneIsHarmless) {

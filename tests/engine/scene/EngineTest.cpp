@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -91,6 +92,59 @@ TEST_F(EngineTest, UnloadNotifiesSystemsPerObjectThenForTheScene) {
     Eng::SceneObject::Create("Child", root->transform());
     engine.UnloadScene(level);
     EXPECT_THAT(TakeJournal(), ElementsAre("s.Destroyed Root", "s.Destroyed Child", "s.Unloaded Level"));
+}
+
+TEST_F(EngineTest, ASystemIsCalledOnlyInItsOwnPhasesAndKeepsItsPlaceThere) {
+    struct TickAndUnload : Eng::EngineSystem {
+        void Tick() override { Journal().push_back("t.Tick"); }
+        void OnSceneUnloaded(Eng::Scene& s) override { Journal().push_back("t.Unloaded " + s.name()); }
+    };
+    PhaseSystem late("s2"), early("s1");
+    TickAndUnload middle;
+    engine.AddSystem(late, 10);
+    engine.AddSystem(middle, 0);
+    engine.AddSystem(early, -10);
+    Eng::Scene* level = engine.CreateScene("Level");
+    Eng::SceneObject::Create("O", *level);
+    const std::vector<std::string> frame = {"s1.BeforeUpdate", "s2.BeforeUpdate", "s1.FixedStep",     "s2.FixedStep",
+                                            "s1.Tick",         "t.Tick",          "s2.Tick",          "s1.AfterLateUpdate",
+                                            "s2.AfterLateUpdate", "s1.EndOfFrame", "s2.EndOfFrame"};
+    for (int i = 0; i < 3; ++i) {
+        engine.Step(0.02);
+        EXPECT_EQ(TakeJournal(), frame) << "frame " << i;
+    }
+    engine.UnloadScene(level);
+    EXPECT_THAT(TakeJournal(), ElementsAre("s1.Destroyed O", "s2.Destroyed O", "s1.Unloaded Level", "t.Unloaded Level",
+                                           "s2.Unloaded Level"));
+    // Leaving and joining again mid-frame, it takes its phases up again.
+    struct Rejoin : Eng::Behaviour {
+        Eng::EngineSystem* system = nullptr;
+        void Update() override {
+            if (!system) return;
+            Eng::Engine::Get().RemoveSystem(*system);
+            Eng::Engine::Get().AddSystem(*system, 0);
+            system = nullptr;
+        }
+    };
+    Eng::SceneObject::Create("R")->AddComponent<Rejoin>()->system = &middle;
+    engine.Step(0.02);
+    engine.Step(0.02);
+    const std::vector<std::string> journal = TakeJournal();
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "t.Tick"), 1) << "gone in the frame it left, back in the next";
+}
+
+TEST(EngineSystemTest, ASystemWithNoPhasesStillDetachesWithItsEngine) {
+    Eng::EngineSystem idle;
+    {
+        Eng::Engine engine;
+        engine.AddSystem(idle);
+        Eng::Scene* level = engine.CreateScene("Level");
+        Eng::SceneObject::Create("O", *level);
+        engine.UnloadScene(level);
+        for (int i = 0; i < 3; ++i) engine.Step(0.02);
+        EXPECT_EQ(idle.engine(), &engine);
+    }
+    EXPECT_EQ(idle.engine(), nullptr);
 }
 
 // ---- time -------------------------------------------------------------------------------------

@@ -22,11 +22,13 @@ Outcome Precinct(const std::string& arguments, const std::filesystem::path& fold
 }
 
 TEST(CommandLineTest, BadInputGetsTheUsageAndStatusTwo) {
-    // --seconds takes plain decimals up to a million: no exponents, hexadecimal, spaces or signs.
+    // --seconds takes plain decimals up to a million: no exponents, hexadecimal, spaces or signs;
+    // --seed a whole number in int's range, with at most a minus.
     for (const std::string args :
          {"--seconds", "--seconds 0", "--seconds -1", "--seconds abc", "--seconds 2x", "--seconds 1e300", "--seconds 1e3",
           "--seconds 0x10", "--seconds ' 5'", "--seconds +5", "--seconds inf", "--seconds 5.", "--seconds .5",
-          "--seconds 1000000.5", "--window", "--headless extra", "--data-dir", "--data-dir="}) {
+          "--seconds 1000000.5", "--seed", "--seed=", "--seed x", "--seed 1.5", "--seed 2147483648", "--seed -2147483649",
+          "--seed 0x10", "--seed ' 5'", "--seed +5", "--seed 5x", "--window", "--headless extra", "--data-dir", "--data-dir="}) {
         const Outcome run = Precinct(args);
         EXPECT_EQ(run.status, 2) << args;
         EXPECT_NE(run.output.find("Usage: precinct"), std::string::npos) << args;
@@ -35,6 +37,14 @@ TEST(CommandLineTest, BadInputGetsTheUsageAndStatusTwo) {
     const Outcome help = Precinct("--help");
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.output.find("Usage: precinct"), std::string::npos);
+}
+
+TEST(CommandLineTest, ASeedAnywhereInItsRangeIsTaken) {
+    for (const std::string seed : {"0", "-1", "2147483647", "-2147483648"}) {
+        TestSupport::TempDir data;
+        const Outcome run = Precinct("--headless --seconds 0.5 --seed " + seed + " --data-dir " + data.path().string());
+        EXPECT_EQ(run.status, 0) << seed << "\n" << run.output;
+    }
 }
 
 TEST(CommandLineTest, AnUnusableDataFolderGetsOneLineAndStatusTwo) {
