@@ -282,9 +282,7 @@ TEST_F(GameWindowTest, MoneyPiecesTheCounterAndACoinFlyingToItAreDrawn) {
     Eng::LogCapture log;
     ASSERT_TRUE(FramesUntil(LevelReady));
     ASSERT_TRUE(FramesUntil(OverlayGone));
-    Eng::Di::Container* scene = nullptr;
-    for (Eng::SceneObject* root : Eng::SceneManager::GetSceneByName("GameScene")->GetRootObjects())
-        if (auto* context = root->GetComponentInChildren<Eng::Di::SceneContext>(true)) scene = context->GetContainer();
+    Eng::Di::Container* scene = SceneContainer();
     ASSERT_NE(scene, nullptr);
 
     // One piece of each look on the floor, money earned, and a coin on its way to the counter.
@@ -347,9 +345,7 @@ TEST_F(GameWindowTest, ABunchOfCoinsBurstsInARingAndFliesIntoTheMoneyCounter) {
     Eng::LogCapture log;
     ASSERT_TRUE(FramesUntil(LevelReady));
     ASSERT_TRUE(FramesUntil(OverlayGone));
-    Eng::Di::Container* scene = nullptr;
-    for (Eng::SceneObject* root : Eng::SceneManager::GetSceneByName("GameScene")->GetRootObjects())
-        if (auto* context = root->GetComponentInChildren<Eng::Di::SceneContext>(true)) scene = context->GetContainer();
+    Eng::Di::Container* scene = SceneContainer();
     ASSERT_NE(scene, nullptr);
     SoftCurrencyDisplay* counter = scene->Resolve<SoftCurrencyPresenter>()->collectedDisplay();
     ASSERT_NE(counter, nullptr);

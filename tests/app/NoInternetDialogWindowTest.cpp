@@ -44,12 +44,8 @@ protected:
         return done();
     }
     static NoInternetDialogController* Controller() {
-        Eng::Scene* scene = Eng::SceneManager::GetSceneByName("GameScene");
-        if (!scene) return nullptr;
-        for (Eng::SceneObject* root : scene->GetRootObjects())
-            if (auto* context = root->GetComponentInChildren<Eng::Di::SceneContext>(true))
-                return context->GetContainer()->TryResolve<NoInternetDialogController>();
-        return nullptr;
+        Eng::Di::Container* scene = SceneContainer();
+        return scene ? scene->TryResolve<NoInternetDialogController>() : nullptr;
     }
     static NoInternetDialog* Dialog() { return Controller() ? Controller()->dialog() : nullptr; }
     static bool Paused() {
