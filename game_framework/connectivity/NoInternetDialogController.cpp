@@ -54,6 +54,7 @@ void NoInternetDialogController::RunDialog() {
     if (_dialog || _creating) return;
     _creating = true;
     _clickCount = 0;
+    _pausing = true;
     pauseController->Pause(this);
     uiWindowFactory->Create<NoInternetDialog>(
         OCStr::NoInternet, transitionOverlayManager->belowContainer(),
@@ -86,6 +87,7 @@ void NoInternetDialogController::OnSuccess() {
     EndOverlayHideComplete();
     NoInternetDialog* dialog = _dialog.Get();
     if (!dialog) return;
+    _pausing = false;
     pauseController->Resume(this);
     dialog->Hide();
     _dialog = nullptr;
@@ -110,13 +112,13 @@ void NoInternetDialogController::Dispose() {
     internetConnectionCheck->onError.Off(this, &NoInternetDialogController::OnError);
     EndOverlayHideComplete();
     if (Eng::Engine* engine = Eng::Engine::Current()) engine->delayedCalls().CancelAll(this);
-    // The dialog sits above the scenes: one left open by a scene that goes would hold the game
-    // paused for ever, injected with what went with the scene. The next scene looks again.
-    if (NoInternetDialog* dialog = _dialog.Get()) {
-        pauseController->Resume(this);
-        Eng::Object::Destroy(dialog->sceneObject());
-        _dialog = nullptr;
-    }
+    // The dialog sits above the scenes: one left open (or on its way) by a scene that goes would
+    // hold the game paused for ever, injected with what went with the scene. The next scene looks
+    // again.
+    if (_pausing) pauseController->Resume(this);
+    _pausing = false;
+    if (NoInternetDialog* dialog = _dialog.Get()) Eng::Object::Destroy(dialog->sceneObject());
+    _dialog = nullptr;
 }
 
 }  // namespace OrvikCore::Game

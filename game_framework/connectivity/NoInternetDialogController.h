@@ -52,6 +52,7 @@ private:
     OrvikSignals::CallbackHandle _overlayHideComplete;
     int _clickCount = 0;
     bool _creating = false;
+    bool _pausing = false;
     bool _disposed = false;
 };
 

@@ -37,7 +37,7 @@ void FlyingBunchIconsAnimationController::Animate(const std::shared_ptr<FlyingBu
 
 void FlyingBunchIconsAnimationController::Fly(const std::shared_ptr<FlyingBunchIconsAnimationModel>& model) {
     FlyingBunchIconsAnimationArea* area = model->area.Get();
-    if (!area) return;  // gone with its scene: nothing is left to fly
+    if (!area || model->items.empty()) return;  // gone with its scene: nothing is left to fly
     const Eng::Vector2 duration = area->durationMinMax();
     const std::size_t last = model->items.size() - 1;
     for (std::size_t i = 0; i <= last; ++i) {

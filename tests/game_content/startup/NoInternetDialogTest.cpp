@@ -70,13 +70,20 @@ protected:
     static Eng::Di::Container& Project() { return *Eng::Di::ProjectContext::Instance().GetContainer(); }
     static TransitionOverlay* Overlay() { return Project().Resolve<TransitionOverlayManager>()->overlay(); }
     static PauseController& Pause() { return *Project().Resolve<PauseController>(); }
-    static Eng::Di::Container& Scene() {
-        for (Eng::SceneObject* root : Eng::SceneManager::GetSceneByName("GameScene")->GetRootObjects())
-            if (auto* context = root->GetComponentInChildren<Eng::Di::SceneContext>(true)) return *context->GetContainer();
-        throw std::logic_error("no scene context");
+    // None while a scene load is under way.
+    static Eng::Di::Container* SceneContainer() {
+        Eng::Scene* scene = Eng::SceneManager::GetSceneByName("GameScene");
+        if (!scene) return nullptr;
+        for (Eng::SceneObject* root : scene->GetRootObjects())
+            if (auto* context = root->GetComponentInChildren<Eng::Di::SceneContext>(true)) return context->GetContainer();
+        return nullptr;
     }
-    static NoInternetDialogController& Controller() { return *Scene().Resolve<NoInternetDialogController>(); }
-    static NoInternetDialog* Dialog() { return Controller().dialog(); }
+    static Eng::Di::Container& Scene() { return *SceneContainer(); }
+    static NoInternetDialogController* Controller() {
+        Eng::Di::Container* scene = SceneContainer();
+        return scene ? scene->TryResolve<NoInternetDialogController>() : nullptr;
+    }
+    static NoInternetDialog* Dialog() { return Controller() ? Controller()->dialog() : nullptr; }
     static bool SpinnerShown() {
         return Dialog()->spinner()->activeSelf() && !Dialog()->btnRefresh()->sceneObject()->activeSelf();
     }
@@ -118,7 +125,7 @@ TEST_F(NoInternetDialogTest, ALostConnectionHoldsTheGameBehindTheDialogUntilARef
         Frames(0.1);
         ASSERT_TRUE(Until([&] { return server.requestCount() == asked + 1 && RefreshShown(); }));
         EXPECT_TRUE(Pause().paused()) << "still no connection";
-        EXPECT_EQ(Controller().clickCount(), static_cast<int>(press + 1));
+        EXPECT_EQ(Controller()->clickCount(), static_cast<int>(press + 1));
     }
 
     server.Answer(200, "<html></html>");
@@ -150,7 +157,7 @@ TEST_F(NoInternetDialogTest, ASceneLoadedWhileOfflineShowsTheDialogOnceTheOverla
     bool shownUnderOverlay = false;
     ASSERT_TRUE(Until([&] {
         if (!LevelReady()) return false;
-        auto* controller = Scene().TryResolve<NoInternetDialogController>();
+        NoInternetDialogController* controller = Controller();
         if (controller && controller->dialog() && Overlay()->active) shownUnderOverlay = true;
         return controller && controller->dialog() != nullptr;
     }));
@@ -162,6 +169,21 @@ TEST_F(NoInternetDialogTest, ASceneLoadedWhileOfflineShowsTheDialogOnceTheOverla
     server.Answer(200, "ok");
     ASSERT_TRUE(Until([] { return Dialog() == nullptr; }));
     EXPECT_FALSE(Pause().paused());
+}
+
+// A scene that goes while its dialog is open (loaded straight, as developer tools do) takes the
+// dialog and its pause with it; the next scene blocks play by itself.
+TEST_F(NoInternetDialogTest, ASceneThatGoesWithItsDialogOpenLeavesNeitherTheDialogNorItsPause) {
+    server.Answer(503, "down");
+    Boot(1);
+    ASSERT_TRUE(Until([] { return Dialog() != nullptr; }));
+    const Eng::Ref<NoInternetDialog> first(Dialog());
+    Eng::SceneManager::LoadScene("GameScene", Eng::LoadSceneMode::Single);
+    ASSERT_TRUE(Until([&] { return !first && LevelReady() && Dialog() != nullptr; }));
+    EXPECT_EQ(TestSupport::AllInScenes<NoInternetDialog>().size(), 1u);
+    server.Answer(200, "ok");
+    ASSERT_TRUE(Until([] { return Dialog() == nullptr; }));
+    EXPECT_FALSE(Pause().paused()) << "no pause is left behind by the scene that went";
 }
 
 // An error while the new scene's overlay is still fading out must block that scene too, once the
