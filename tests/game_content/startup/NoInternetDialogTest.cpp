@@ -60,6 +60,15 @@ protected:
         }
         return done();
     }
+    // Frames of no time until `done`: answers arrive while nothing else moves.
+    bool UntilAnswered(const std::function<bool()>& done, double wallSeconds = 10.0) {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::duration<double>(wallSeconds);
+        while (!done() && std::chrono::steady_clock::now() < giveUp) {
+            game->engine().Step(0.0);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return done();
+    }
     // Lets a request that went out reach the server.
     static void Settle() { std::this_thread::sleep_for(std::chrono::milliseconds(60)); }
 
@@ -149,9 +158,7 @@ TEST_F(NoInternetDialogTest, ASceneLoadedWhileOfflineShowsTheDialogOnceTheOverla
     ASSERT_TRUE(Overlay()->active);
     server.Answer(503, "down");
     watchdog->ForceCheck();
-    Settle();
-    game->engine().Step(1.0 / 60);
-    ASSERT_FALSE(watchdog->hasConnection);
+    ASSERT_TRUE(UntilAnswered([&] { return !watchdog->hasConnection; }));
     ASSERT_TRUE(Overlay()->active) << "the error came while the overlay was coming up";
 
     bool shownUnderOverlay = false;
@@ -197,7 +204,7 @@ TEST_F(NoInternetDialogTest, AnErrorWhileTheOverlayHidesShowsTheDialogOnceItHasH
     ASSERT_TRUE(watchdog->hasConnection);
     server.Answer(503, "down");
     watchdog->ForceCheck();
-    ASSERT_TRUE(Until([&] { return !watchdog->hasConnection; }));
+    ASSERT_TRUE(UntilAnswered([&] { return !watchdog->hasConnection; }));
     ASSERT_TRUE(Overlay()->active) << "the error came while the overlay was still up";
     EXPECT_EQ(Dialog(), nullptr);
     ASSERT_TRUE(Until([] { return !Overlay()->active; }, 5.0));
