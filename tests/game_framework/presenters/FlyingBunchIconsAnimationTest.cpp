@@ -40,6 +40,11 @@ protected:
         container.BindInterfacesAndSelfTo<FlyingBunchIconsAnimationController>().AsSingle();
         Eng::Random::InitState(7);
     }
+    // The areas go before the presenter, as a scene's objects go before its container.
+    ~FlyingBunchIconsAnimationTest() override {
+        for (const auto& area : _made)
+            if (area) Eng::Object::DestroyImmediate(area->sceneObject());
+    }
     // An area of `id` whose icons burst out exactly `radius` away and fly for `flight` seconds.
     FlyingBunchIconsAnimationArea* Area(const std::string& id, float radius = 100, float flight = 0.5f) {
         const std::string key = "ui/Area" + std::to_string(++_areas);
@@ -49,7 +54,10 @@ protected:
              "_itemBlueprint": {"asset": "ui/Icon"}, "_radiusMinMax": [)" +
                        std::to_string(radius) + ", " + std::to_string(radius) + R"(], "_durationMinMax": [)" +
                        std::to_string(flight) + ", " + std::to_string(flight) + "]}}]}]}");
-        return container.InstantiatePrefabForComponent<FlyingBunchIconsAnimationArea>(*Eng::Assets::LoadTemplate(key));
+        auto* area =
+            container.InstantiatePrefabForComponent<FlyingBunchIconsAnimationArea>(*Eng::Assets::LoadTemplate(key));
+        _made.emplace_back(area);
+        return area;
     }
     FlyingBunchIconsAnimationPresenter* presenter() { return container.Resolve<FlyingBunchIconsAnimationPresenter>(); }
     // Each report with the game time it came at.
@@ -73,6 +81,7 @@ protected:
 
 private:
     int _areas = 0;
+    std::vector<Eng::Ref<FlyingBunchIconsAnimationArea>> _made;
 };
 
 TEST_F(FlyingBunchIconsAnimationTest, TenIconsBurstInARingThenFlyOneAfterAnotherAndReportEachArrivalAndTheEnd) {
