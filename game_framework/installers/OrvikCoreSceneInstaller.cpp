@@ -61,7 +61,11 @@ void OrvikCoreSceneInstaller::InstallBindings() {
     if (settings.themes.useThemes) BindThemeController();
     if (settings.userSettings.AnyAvailable()) BindUserSettings();
     if (settings.popUps.enable) BindPopUps();
+    if (settings.internetConnectionCheck.enable.value() &&
+        settings.internetConnectionCheck.blockGameWhenNoConnection.value())
+        BindNoInternetDialog();
     BindOverlayScreen();
+    BindFlyingBunchIconsAnimation();
     BindVirtualCameraShake();
     BindWindowFactory();
     if (IsGCTEnable()) BindGameComplexityTuner();

@@ -52,7 +52,11 @@ protected:
     // The player's money, its pieces and their pool, with the magnet and the scatter when switched on.
     virtual void BindSoftCurrency();
     void BindPopUps();
+    // The no-internet dialog's controller, when the watchdog is on and a lost connection blocks play.
+    void BindNoInternetDialog();
     void BindOverlayScreen();
+    // The areas' registry of flying icons and the controller that flies them.
+    virtual void BindFlyingBunchIconsAnimation();
     virtual void BindVirtualCameraShake();
     void BindWindowFactory();
     // The difficulty tuner: switched on in the settings and not switched off by the level that

@@ -16,6 +16,8 @@
 #include "engine/camera/Screen.h"
 #include "engine/di/Context.h"
 #include "engine/render/Texture2D.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
@@ -78,6 +80,14 @@ protected:
         return overlay && !overlay->active && !overlay->sceneObject()->activeSelf();
     }
     static Eng::SceneObject* Find(std::string_view name) { return TestSupport::FindInScenes(name); }
+    // The gameplay scene's container, once the scene stands; null before.
+    static Eng::Di::Container* SceneContainer() {
+        Eng::Scene* scene = Eng::SceneManager::GetSceneByName("GameScene");
+        if (!scene) return nullptr;
+        for (Eng::SceneObject* root : scene->GetRootObjects())
+            if (auto* context = root->GetComponentInChildren<Eng::Di::SceneContext>(true)) return context->GetContainer();
+        return nullptr;
+    }
     // Clicks at window pixel (x, y), counted from the top left as the window counts them.
     void Click(int x, int y) {
         for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {

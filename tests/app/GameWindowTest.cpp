@@ -1,4 +1,5 @@
 #include <array>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -10,28 +11,28 @@
 #include "engine/camera/Camera.h"
 #include "engine/camera/Screen.h"
 #include "engine/core/Debug.h"
+#include "engine/data/Assets.h"
+#include "engine/data/Instantiate.h"
 #include "engine/di/Context.h"
+#include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
 #include "game_content/startup/GameStartup.h"
-#include "game_framework/levels/Level.h"
-#include "game_framework/levels/LevelManager.h"
-#include "game_framework/ui/overlays/TransitionOverlayManager.h"
-#include "signals_toolkit/utils/TextureSpriteUtils.h"
-#include "engine/data/Assets.h"
-#include "engine/data/Instantiate.h"
-#include "engine/input/Input.h"
-#include "engine/scene/SceneManager.h"
-#include "engine/ui/Canvas.h"
 #include "game_framework/ads/IAdsRVRunner.h"
 #include "game_framework/ads/dravokit/DKFakeAdScreens.h"
+#include "game_framework/levels/Level.h"
+#include "game_framework/levels/LevelManager.h"
 #include "game_framework/popups/PopUpViews.h"
 #include "game_framework/popups/PopUpsController.h"
+#include "game_framework/presenters/FlyingBunchIconsAnimationPresenter.h"
 #include "game_framework/settings/JoystickSettings.h"
+#include "game_framework/signals/OCStr.h"
 #include "game_framework/softcurrency/PlayerSoftCurrencyCollectModel.h"
 #include "game_framework/softcurrency/SC3DVariant.h"
 #include "game_framework/softcurrency/SoftCurrencyDisplay.h"
@@ -39,7 +40,9 @@
 #include "game_framework/softcurrency/SoftCurrencyView.h"
 #include "game_framework/steps/StepProgressDisplayBuilder.h"
 #include "game_framework/ui/ads/FakeRV.h"
-#include <filesystem>
+#include "game_framework/ui/overlays/TransitionOverlayManager.h"
+#include "game_framework/views/ui/FlyingBunchIconsAnimationArea.h"
+#include "signals_toolkit/utils/TextureSpriteUtils.h"
 #include "tests/app/GameWindowFixture.h"
 #include "tests/support/TestSupport.h"
 
@@ -279,9 +282,7 @@ TEST_F(GameWindowTest, MoneyPiecesTheCounterAndACoinFlyingToItAreDrawn) {
     Eng::LogCapture log;
     ASSERT_TRUE(FramesUntil(LevelReady));
     ASSERT_TRUE(FramesUntil(OverlayGone));
-    Eng::Di::Container* scene = nullptr;
-    for (Eng::SceneObject* root : Eng::SceneManager::GetSceneByName("GameScene")->GetRootObjects())
-        if (auto* context = root->GetComponentInChildren<Eng::Di::SceneContext>(true)) scene = context->GetContainer();
+    Eng::Di::Container* scene = SceneContainer();
     ASSERT_NE(scene, nullptr);
 
     // One piece of each look on the floor, money earned, and a coin on its way to the counter.
@@ -334,6 +335,65 @@ TEST_F(GameWindowTest, MoneyPiecesTheCounterAndACoinFlyingToItAreDrawn) {
     const Eng::Rect coin = ScreenRectOf(coins[0]->transform());
     EXPECT_GT(coin.yMin(), camera->WorldToScreenPoint({0, 0, 7}).y - coin.height) << "it left the pick-up point upwards";
     EXPECT_GT(Count(*shot, coin, 6, gold), 0.5f * (coin.width - 12) * (coin.height - 12));
+    EXPECT_TRUE(log.Messages(Eng::LogType::Error).empty());
+}
+
+// The game's bunch of coins (area "Gems") bursts out in a ring around its start and flies into the
+// money counter's icon, drawn all the way.
+TEST_F(GameWindowTest, ABunchOfCoinsBurstsInARingAndFliesIntoTheMoneyCounter) {
+    using namespace OrvikCore::Game;
+    Eng::LogCapture log;
+    ASSERT_TRUE(FramesUntil(LevelReady));
+    ASSERT_TRUE(FramesUntil(OverlayGone));
+    Eng::Di::Container* scene = SceneContainer();
+    ASSERT_NE(scene, nullptr);
+    SoftCurrencyDisplay* counter = scene->Resolve<SoftCurrencyPresenter>()->collectedDisplay();
+    ASSERT_NE(counter, nullptr);
+    auto gold = [](Eng::Color32 p) { return p.r > 170 && p.g > 110 && p.b < 90; };
+    auto centre = [](const Eng::Rect& r) { return Eng::Vector3(r.x + r.width * 0.5f, r.y + r.height * 0.5f, 0); };
+
+    const Eng::Vector3 start(Eng::Screen::width() * 0.5f, Eng::Screen::height() * 0.4f, 0);
+    const Eng::Vector3 end = counter->imgIcon()->transform()->position();
+    auto model = scene->Resolve<FlyingBunchIconsAnimationPresenter>()->Spawn(OCStr::Gems, 12, start, end);
+    int arrived = 0;
+    bool over = false;
+    model->onChange.On([&](std::uint32_t code) {
+        arrived += code == FlyingBunchIconsAnimationModel::ItemComplete;
+        over = over || code == FlyingBunchIconsAnimationModel::Complete;
+    });
+    for (int i = 0; i < 16; ++i) Frame();  // the bursts are over after 0.245 s
+
+    // The ring: every coin drawn, in gold, out from the start by one of the area's radii.
+    auto shot = Shot("flying_icons_burst");
+    ASSERT_TRUE(shot);
+    ASSERT_EQ(model->items.size(), 12u);
+    const FlyingBunchIconsAnimationArea* area = scene->Resolve<FlyingBunchIconsAnimationPresenter>()->GetArea(OCStr::Gems);
+    for (const auto& icon : model->items) {
+        ASSERT_TRUE(icon);
+        const Eng::Rect r = ScreenRect(icon.Get());
+        const float out = (centre(r) - start).magnitude();
+        EXPECT_GE(out, area->radiusMinMax().x - 8) << "not yet flying";
+        EXPECT_LE(out, area->radiusMinMax().y + 8);
+        EXPECT_GT(Count(*shot, r, 4, gold), 0.4f * (r.width - 8) * (r.height - 8));
+    }
+
+    // Half-way: the coins are on their way up to the counter.
+    for (int i = 0; i < 15; ++i) Frame();
+    shot = Shot("flying_icons_flight");
+    int between = 0;
+    for (const auto& icon : model->items) {
+        if (!icon) continue;
+        const Eng::Vector3 at = centre(ScreenRect(icon.Get()));
+        if (at.y > start.y + 150 && at.y < end.y - 50) ++between;
+        EXPECT_GT(Count(*shot, ScreenRect(icon.Get()), 4, gold), 0) << "drawn on the way";
+    }
+    EXPECT_GT(between, 3);
+
+    ASSERT_TRUE(FramesUntil([&] { return over; }, 120));
+    for (int i = 0; i < 60 && arrived < 12; ++i) Frame();
+    EXPECT_EQ(arrived, 12);
+    Frame();
+    EXPECT_EQ(area->transform()->childCount(), 0) << "each coin goes once it has arrived";
     EXPECT_TRUE(log.Messages(Eng::LogType::Error).empty());
 }
 

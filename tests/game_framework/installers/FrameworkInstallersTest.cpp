@@ -354,6 +354,8 @@ TEST_F(FrameworkInstallersTest, SceneContextBindings) {
         };
         expected.insert(expected.end(), c.catchers.begin(), c.catchers.end());
         expected.push_back("OverlayScreenController as OverlayScreenController single eager");
+        expected.push_back("FlyingBunchIconsAnimationPresenter as FlyingBunchIconsAnimationPresenter single lazy");
+        expected.push_back("FlyingBunchIconsAnimationController as FlyingBunchIconsAnimationController single lazy");
         expected.push_back("VCamMainShakeController as VCamMainShakeController single lazy");
         expected.push_back("UIWindowFactory as UIWindowFactory single lazy");
         expected.push_back("IsTutorialActiveRuntimeProperty as IsTutorialActiveRuntimeProperty single lazy");
@@ -525,6 +527,38 @@ TEST_F(FrameworkInstallersTest, ThemeAndDifficultyTunerControllersFollowTheirSwi
         std::vector<std::string> found;
         for (const std::string& line : DumpBindings(sc))
             if (line.find("LevelTheme") == 0 || line.find("GameComplexityTuner") == 0) found.push_back(line);
+        EXPECT_EQ(found, c.added);
+        UnloadScene();
+    }
+}
+
+TEST_F(FrameworkInstallersTest, TheNoInternetDialogComesOnlyWithTheWatchdogOnAndBlockingPlay) {
+    struct Case {
+        const char* name;
+        bool enable, block;
+        std::vector<std::string> added;
+    };
+    const std::vector<Case> cases = {
+        {"both off", false, false, {}},
+        {"watchdog only", true, false, {}},
+        {"blocking without the watchdog", false, true, {}},
+        {"both on", true, true, {"NoInternetDialogController as NoInternetDialogController, IDisposable single eager"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& s = GameCoreSettings::def().internetConnectionCheck;
+        s.enable.SetRuntimeValue(c.enable);
+        s.blockGameWhenNoConnection.SetRuntimeValue(c.block);
+        Eng::LogCapture quiet;
+        Container& sc = LoadScene();
+        const std::vector<std::string> dump = DumpBindings(sc);
+        std::vector<std::string> found;
+        for (std::size_t i = 0; i < dump.size(); ++i) {
+            if (dump[i].find("NoInternet") != 0) continue;
+            found.push_back(dump[i]);
+            EXPECT_EQ(dump[i + 1], "OverlayScreenController as OverlayScreenController single eager")
+                << "the step before the overlays";
+        }
         EXPECT_EQ(found, c.added);
         UnloadScene();
     }
