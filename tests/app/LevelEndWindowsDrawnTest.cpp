@@ -13,6 +13,8 @@
 #include "engine/ui/RectTransform.h"
 #include "game_framework/ads/IAdsRVRunner.h"
 #include "game_framework/api/IBonusLevelState.h"
+#include "game_framework/settings/GameCoreSettings.h"
+#include "game_framework/signals/OCSgnl.h"
 #include "game_framework/softcurrency/PlayerSoftCurrencyCollectModel.h"
 #include "game_framework/ui/levelend/LevelDarkFailWindow.h"
 #include "game_framework/ui/levelend/LevelFailWindow.h"
@@ -71,11 +73,15 @@ protected:
         EXPECT_TRUE(FramesUntil([&] { return opened != nullptr; }, 120)) << id;
         return opened;
     }
+    // Hidden and gone; then back to play, as a granted revive goes, for the next screen to end it.
     void Close(UIWindow* window) {
         const Eng::Ref<UIWindow> alive(window);
         window->Hide();
         FramesUntil([&] { return !alive; }, 120);
+        SceneContainer().Resolve<OrvikSignals::SignalHub>()->Get<OCSgnl::ReviveSignals::Apply>()->Dispatch();
     }
+
+    static GameCoreSettings& Settings() { return GameCoreSettings::def(); }
 
     static constexpr Eng::Color32 kNavy{31, 51, 102, 255};
     static constexpr Eng::Color32 kGold{255, 204, 51, 255};
@@ -92,6 +98,9 @@ TEST_F(LevelEndWindowsDrawnTest, EachLevelEndScreenIsDrawnWithItsOffer) {
     ASSERT_TRUE(FramesUntil(OverlayGone));
     auto* video = Eng::Di::ProjectContext::Instance().GetContainer()->Resolve<IAdsRVRunner>();
     ASSERT_TRUE(FramesUntil([&] { return video->IsAvailable(); }));
+    // In play, as a level ends.
+    ClickAt({static_cast<float>(Eng::Screen::width()) * 0.5f, static_cast<float>(Eng::Screen::height()) * 0.4f});
+    Seconds(1.0);
     auto before = Shot("level");
     ASSERT_TRUE(before);
     const auto brightness = [](Eng::Color32 p) { return p.r + p.g + p.b; };
@@ -123,7 +132,9 @@ TEST_F(LevelEndWindowsDrawnTest, EachLevelEndScreenIsDrawnWithItsOffer) {
     EXPECT_FALSE(offer->btnContinue()->sceneObject()->activeSelf());
     Seconds(3.0);
     auto declinable = Shot("level-fail-no-thanks");
-    EXPECT_GT(Bright(*declinable, Rect(offer->txtNoThanks())), 100) << "No thanks";
+    EXPECT_GT(Count(*declinable, Rect(offer->txtNoThanks()), 0, [](Eng::Color32 p) { return p.r > 180 && p.b > 190; }),
+              100)
+        << "No thanks";
     Close(fail);
 
     // Revive: the orange countdown disc around its seconds, and the offer.
@@ -146,7 +157,9 @@ TEST_F(LevelEndWindowsDrawnTest, EachLevelEndScreenIsDrawnWithItsOffer) {
     EXPECT_GT(Share(*reviving, Rect(revive->rvOfferPanel()->btnRV()), kGreen, 30), 0.4f);
     Close(revive);
 
-    // The dark fail window with the revive off: the skip offer.
+    // The dark fail window with revive and skipping on: the skip button above the revive offer.
+    Settings().revive.enable.SetRuntimeValue(true);
+    Settings().levels.enableSkip.SetRuntimeValue(true);
     auto* blueprint = Eng::Assets::LoadTemplate("ui/LevelDarkFail")->GetComponent<LevelDarkFailWindow>();
     auto* dark = SceneContainer().Resolve<UIWindowFactory>()->Create(blueprint);
     ASSERT_NE(dark, nullptr);
@@ -154,9 +167,9 @@ TEST_F(LevelEndWindowsDrawnTest, EachLevelEndScreenIsDrawnWithItsOffer) {
     dark->Show();
     Seconds(1.5);
     auto darkShot = Shot("level-dark-fail");
-    EXPECT_EQ(dark->rvOfferPanel()->sceneObject()->name(), "SkipOffer");
-    EXPECT_FALSE(dark->btnSkipInRevivePanel()->sceneObject()->activeSelf());
-    EXPECT_GT(Share(*darkShot, Rect(dark->rvOfferPanel()->btnRV()), kGreen, 30), 0.4f);
+    EXPECT_EQ(dark->rvOfferPanel()->sceneObject()->name(), "ReviveOffer");
+    EXPECT_GT(Share(*darkShot, Rect(dark->btnSkipInRevivePanel()), kGold, 30), 0.3f) << "Skip level";
+    EXPECT_GT(Share(*darkShot, Rect(dark->rvOfferPanel()->btnRV()), kGreen, 30), 0.4f) << "Revive";
     Close(dark);
 
     // The level-complete panel: the earned card counts up to the player's money, then the
@@ -187,7 +200,7 @@ TEST_F(LevelEndWindowsDrawnTest, EachLevelEndScreenIsDrawnWithItsOffer) {
               std::to_string(RVOfferWithMultiplierPanel::MultipliedAmount(collected, x)));
     Eng::Object::Destroy(panel->sceneObject());
     Frame();
-    EXPECT_TRUE(log.Messages(Eng::LogType::Error).empty());
+    EXPECT_TRUE(log.Messages(Eng::LogType::Error).empty()) << ::testing::PrintToString(log.Messages(Eng::LogType::Error));
 }
 
 }  // namespace
