@@ -43,33 +43,15 @@ protected:
     LevelEndWindowsDrawnTest() { mobile = true; }
 
     static Eng::Rect Rect(const Eng::Component* c) { return ScreenRect(c->sceneObject()); }
-    // Share of the rectangle's pixels (shrunk by 12 % each way) near the colour.
-    static float Share(const Eng::Texture2D& shot, const Eng::Rect& r, Eng::Color32 colour, int tolerance = 24) {
-        const float inset = std::min(r.width, r.height) * 0.12f;
-        auto near = [&](Eng::Color32 p) {
-            return std::abs(p.r - colour.r) <= tolerance && std::abs(p.g - colour.g) <= tolerance &&
-                   std::abs(p.b - colour.b) <= tolerance;
-        };
-        const int all = Count(shot, r, inset, [](Eng::Color32) { return true; });
-        return all ? static_cast<float>(Count(shot, r, inset, near)) / static_cast<float>(all) : 0.0f;
-    }
     static int Bright(const Eng::Texture2D& shot, const Eng::Rect& r) {
         return Count(shot, r, 0, [](Eng::Color32 p) { return p.r > 215 && p.g > 215 && p.b > 215; });
-    }
-    void Seconds(double s) {
-        for (int i = 0; i < static_cast<int>(s * 60 + 0.5); ++i) Frame();
-    }
-    Eng::Di::Container& SceneContainer() {
-        Eng::Di::SceneContext* context = nullptr;
-        for (Eng::SceneObject* root : Eng::SceneManager::GetSceneByName("GameScene")->GetRootObjects())
-            if (!context) context = root->GetComponentInChildren<Eng::Di::SceneContext>(true);
-        return *context->GetContainer();
     }
     // By its id in the settings' window list, as the game opens it.
     template <class T>
     T* OpenById(const std::string& id) {
         T* opened = nullptr;
-        SceneContainer().Resolve<UIWindowFactory>()->Create<T>(id, [&](T* w) { opened = w; }, false);
+        SceneContainer().Resolve<UIWindowFactory>()->Create<T>(
+            id, [&](T* w) { opened = w; }, false);
         EXPECT_TRUE(FramesUntil([&] { return opened != nullptr; }, 120)) << id;
         return opened;
     }
@@ -132,8 +114,7 @@ TEST_F(LevelEndWindowsDrawnTest, EachLevelEndScreenIsDrawnWithItsOffer) {
     EXPECT_FALSE(offer->btnContinue()->sceneObject()->activeSelf());
     Seconds(3.0);
     auto declinable = Shot("level-fail-no-thanks");
-    EXPECT_GT(Count(*declinable, Rect(offer->txtNoThanks()), 0, [](Eng::Color32 p) { return p.r > 180 && p.b > 190; }),
-              100)
+    EXPECT_GT(Count(*declinable, Rect(offer->txtNoThanks()), 0, [](Eng::Color32 p) { return p.r > 180 && p.b > 190; }), 100)
         << "No thanks";
     Close(fail);
 
@@ -177,9 +158,9 @@ TEST_F(LevelEndWindowsDrawnTest, EachLevelEndScreenIsDrawnWithItsOffer) {
     auto* money = SceneContainer().Resolve<PlayerSoftCurrencyCollectModel>();
     money->Earn(120, true);
     const int collected = static_cast<int>(money->collectedDuringLevelWithMultiplier());
-    auto* panel = Eng::Instantiate(Eng::Assets::LoadTemplate("ui/SoftCurrencyLevelCompletePanel"),
-                                   Find("Windows")->transform())
-                      ->GetComponent<SoftCurrencyLevelCompletePanel>();
+    auto* panel =
+        Eng::Instantiate(Eng::Assets::LoadTemplate("ui/SoftCurrencyLevelCompletePanel"), Find("Windows")->transform())
+            ->GetComponent<SoftCurrencyLevelCompletePanel>();
     SceneContainer().InjectSceneObject(*panel->sceneObject());
     panel->Init({});
     panel->AppearAnimation({});
@@ -187,17 +168,16 @@ TEST_F(LevelEndWindowsDrawnTest, EachLevelEndScreenIsDrawnWithItsOffer) {
     auto complete = Shot("level-complete");
     EXPECT_EQ(panel->txtEarned()->text, std::to_string(collected));
     EXPECT_GT(Share(*complete, Rect(panel->earnedGroup()), kNavy, 30), 0.4f) << "the earned card";
-    EXPECT_GT(Count(*complete, Rect(panel->txtEarned()), 0,
-                    [](Eng::Color32 p) { return p.r > 220 && p.g > 170 && p.b < 110; }),
-              100)
+    EXPECT_GT(
+        Count(*complete, Rect(panel->txtEarned()), 0, [](Eng::Color32 p) { return p.r > 220 && p.g > 170 && p.b < 110; }),
+        100)
         << "the gold amount";
     RVOfferWithMultiplierPanel* multiplied = panel->rvOfferPanel();
     EXPECT_GT(Share(*complete, Rect(multiplied->multiplierBar()->sectors()[2].rectTransform.Get()), kGold, 30), 0.4f)
         << "the x5 cell";
     EXPECT_GT(Share(*complete, Rect(multiplied->btnRV()), kGreen, 30), 0.4f);
     const float x = multiplied->multiplierBar()->x();
-    EXPECT_EQ(multiplied->txtRVBottom()->text,
-              std::to_string(RVOfferWithMultiplierPanel::MultipliedAmount(collected, x)));
+    EXPECT_EQ(multiplied->txtRVBottom()->text, std::to_string(RVOfferWithMultiplierPanel::MultipliedAmount(collected, x)));
     Eng::Object::Destroy(panel->sceneObject());
     Frame();
     EXPECT_TRUE(log.Messages(Eng::LogType::Error).empty()) << ::testing::PrintToString(log.Messages(Eng::LogType::Error));

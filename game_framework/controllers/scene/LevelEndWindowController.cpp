@@ -39,8 +39,7 @@ void LevelEndWindowController::OnLevelFail(Level*) {
     });
 }
 
-void LevelEndWindowController::CreateWindow(const std::string& id, float showDelay,
-                                            std::function<void()> onClickCallback) {
+void LevelEndWindowController::CreateWindow(const std::string& id, float showDelay, std::function<void()> onClickCallback) {
     factory->Create<LevelEndWindow>(
         id,
         [showDelay, onClickCallback = std::move(onClickCallback)](LevelEndWindow* window) {

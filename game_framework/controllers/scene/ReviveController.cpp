@@ -39,7 +39,8 @@ void ReviveController::OnWindowCreated(ReviveWindow* window) {
     RVOfferPanel* panel = window->rvOfferPanel();
     if (panel) {
         panel->onRvClick.On([this, alive] {
-            RVResultModel* result = rvRunner ? rvRunner->TryRun(GameCoreSettings::def().ads.placementNames.rvRevive) : nullptr;
+            RVResultModel* result =
+                rvRunner ? rvRunner->TryRun(GameCoreSettings::def().ads.placementNames.rvRevive) : nullptr;
             // No video could start: the countdown goes on and the video button stays off.
             if (!result) return;
             result->onClose.Once([this, alive, result] {

@@ -1,8 +1,8 @@
 #include "game_framework/ui/levelend/LevelDarkFailWindow.h"
 
-#include "engine/di/Container.h"
 #include "engine/data/FieldVisitor.h"
 #include "engine/data/TypeRegistry.h"
+#include "engine/di/Container.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
@@ -39,8 +39,7 @@ const std::string& LevelDarkFailWindow::rvPlacement() const {
 }
 
 bool LevelDarkFailWindow::IsRvAvailable() {
-    return rvRunner && rvRunner->IsAvailable() && bonusLevelsModel && !bonusLevelsModel->IsCurrLevelBonus() &&
-           (!reviveController || !reviveController->denyRevive);
+    return IsVideoOfferAvailable(rvRunner, bonusLevelsModel) && (!reviveController || !reviveController->denyRevive);
 }
 
 void LevelDarkFailWindow::Init() {

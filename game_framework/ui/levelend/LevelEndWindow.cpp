@@ -17,6 +17,10 @@ void LevelEndWindow::OnPointerClick(Eng::PointerEventData& eventData) {
     DispatchClick();
 }
 
+bool LevelEndWindow::IsVideoOfferAvailable(IAdsRVRunner* runner, const IBonusLevelState* bonusLevels) {
+    return runner && runner->IsAvailable() && bonusLevels && !bonusLevels->IsCurrLevelBonus();
+}
+
 void LevelEndWindow::DispatchClick() {
     if (_clicked) return;
     _clicked = true;

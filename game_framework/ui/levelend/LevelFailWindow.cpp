@@ -1,8 +1,8 @@
 #include "game_framework/ui/levelend/LevelFailWindow.h"
 
-#include "engine/di/Container.h"
 #include "engine/data/FieldVisitor.h"
 #include "engine/data/TypeRegistry.h"
+#include "engine/di/Container.h"
 #include "engine/scene/SceneObject.h"
 #include "game_framework/levels/Level.h"
 #include "game_framework/settings/GameCoreSettings.h"
@@ -23,7 +23,7 @@ void LevelFailWindow::Inject(Eng::Di::Injector& in) {
 }
 
 bool LevelFailWindow::IsOfferAvailable() {
-    return rvRunner && rvRunner->IsAvailable() && bonusLevelsModel && !bonusLevelsModel->IsCurrLevelBonus();
+    return IsVideoOfferAvailable(rvRunner, bonusLevelsModel);
 }
 
 void LevelFailWindow::Init() {
@@ -40,9 +40,8 @@ void LevelFailWindow::Init() {
     // and which buttons appear then decides what the player can do.
     panel->onContinueClick.On([this] { level->Restart(); });
     panel->onNoThanksClick.On([this] { DispatchClick(); });
-    panel->onRvClick.On([this] {
-        RunVideo(rvRunner, GameCoreSettings::def().ads.placementNames.rvLevelFail, [this] { level->Skip(); });
-    });
+    panel->onRvClick.On(
+        [this] { RunVideo(rvRunner, GameCoreSettings::def().ads.placementNames.rvLevelFail, [this] { level->Skip(); }); });
 }
 
 void LevelFailWindow::PlayShowSFX() {

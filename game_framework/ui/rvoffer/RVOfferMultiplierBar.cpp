@@ -70,8 +70,7 @@ void RVOfferMultiplierBar::TestSectors() {
 
 Eng::Sequence RVOfferMultiplierBar::PlaySelectAnimation(Eng::Sequence seq) {
     if (!seq) seq = Eng::Tweens::NewSequence();
-    Eng::Text* label =
-        _selectedSector >= 0 ? _sectors[static_cast<std::size_t>(_selectedSector)].text.Get() : nullptr;
+    Eng::Text* label = _selectedSector >= 0 ? _sectors[static_cast<std::size_t>(_selectedSector)].text.Get() : nullptr;
     if (!label) return seq;
     const Eng::Ref<RVOfferMultiplierBar> self(this);
     const Eng::Ref<Eng::Text> text(label);

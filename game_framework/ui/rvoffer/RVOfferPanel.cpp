@@ -1,8 +1,8 @@
 #include "game_framework/ui/rvoffer/RVOfferPanel.h"
 
-#include "engine/di/Container.h"
 #include "engine/data/FieldVisitor.h"
 #include "engine/data/TypeRegistry.h"
+#include "engine/di/Container.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <memory>
 
-#include "engine/di/Container.h"
 #include "engine/data/FieldVisitor.h"
 #include "engine/data/TypeRegistry.h"
+#include "engine/di/Container.h"
 #include "engine/math/Mathf.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/Format.h"

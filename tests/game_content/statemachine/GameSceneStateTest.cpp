@@ -1,9 +1,7 @@
-#include "game_content/statemachine/GameSceneStateMachine.h"
-
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
@@ -13,6 +11,7 @@
 #include "engine/di/Container.h"
 #include "game_content/facades/GCLevelFacade.h"
 #include "game_content/statemachine/GameSceneStateHandler.h"
+#include "game_content/statemachine/GameSceneStateMachine.h"
 #include "game_framework/controllers/ControllerSwitchableByState.h"
 #include "game_framework/levels/Level.h"
 #include "game_framework/settings/GameCoreSettings.h"

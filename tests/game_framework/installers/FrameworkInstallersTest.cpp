@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,9 +14,9 @@
 #include "engine/services/AppInfo.h"
 #include "engine/services/PlatformServices.h"
 #include "engine/tween/Tweens.h"
-#include "game_framework/controllers/scene/JoystickController.h"
 #include "game_framework/cameras/VirtualCameraController.h"
 #include "game_framework/cameras/VirtualCameraId.h"
+#include "game_framework/controllers/scene/JoystickController.h"
 #include "game_framework/controllers/scene/ReviveController.h"
 #include "game_framework/controllers/scene/RoutineRunner.h"
 #include "game_framework/controllers/scene/SlideControlController.h"
@@ -33,23 +34,16 @@
 #include "game_framework/remoteconfig/RemoteConfigsAdaptController.h"
 #include "game_framework/saves/CoreSaveProperties.h"
 #include "game_framework/settings/GameCoreSettings.h"
-#include "game_framework/views/hud/LevelProgressDisplay.h"
-#include "game_framework/steps/SeasonsController.h"
-#include "game_framework/steps/StepProgressDisplayBuilder.h"
 #include "game_framework/softcurrency/SoftCurrencyConsumersController.h"
 #include "game_framework/softcurrency/SoftCurrencyPresenter.h"
+#include "game_framework/steps/SeasonsController.h"
+#include "game_framework/steps/StepProgressDisplayBuilder.h"
+#include "game_framework/views/hud/LevelProgressDisplay.h"
 #include "signals_toolkit/input/CastEventCatcher.h"
 #include "signals_toolkit/input/EventCatcher.h"
 #include "signals_toolkit/input/SwipeEventCatcher.h"
 #include "tests/support/BindingDump.h"
 #include "tests/support/TestSupport.h"
-
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <functional>
-#include <string>
-#include <vector>
 
 using namespace OrvikCore::Game;
 using Eng::Di::Container;

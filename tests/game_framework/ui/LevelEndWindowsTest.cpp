@@ -1,5 +1,3 @@
-#include "game_framework/ui/levelend/LevelEndWindow.h"
-
 #include <string>
 #include <vector>
 
@@ -9,6 +7,7 @@
 #include "game_framework/controllers/scene/LevelEndWindowController.h"
 #include "game_framework/controllers/scene/ReviveController.h"
 #include "game_framework/ui/levelend/LevelDarkFailWindow.h"
+#include "game_framework/ui/levelend/LevelEndWindow.h"
 #include "game_framework/ui/levelend/LevelFailWindow.h"
 #include "game_framework/ui/levelend/LevelWinWindow.h"
 #include "tests/game_framework/ui/RVOfferTestSupport.h"
@@ -40,7 +39,8 @@ protected:
                 {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}},
                 {"type": "CanvasGroup"}, {"type": ")" +
                    type + R"(", "fields": {"_group": {"ref": ")" + name + "\"}" + fields + R"(}}],
-                "children": [)" + children + "]}]}";
+                "children": [)" +
+                   children + "]}]}";
         };
         auto panel = [](const std::string& name, const std::string& path) {
             return R"({"name": ")" + name + R"(", "components": [{"type": "RectTransform"},
@@ -49,15 +49,19 @@ protected:
         };
         Write("ui/LevelWin", window("LevelWin", "LevelWinWindow", R"(, "_tapToContinue": {"ref": "LevelWin/Tap"})",
                                     R"({"name": "Tap", "components": [{"type": "RectTransform"}]})"));
-        Write("ui/LevelFail", window("LevelFail", "LevelFailWindow",
-                                     R"(, "_rvOfferPanel": {"ref": "LevelFail/Offer"}, "_hintRounded": {"ref": "LevelFail/Hint"})",
-                                     panel("Offer", "LevelFail/Offer") + R"(, {"name": "Hint", "components": [{"type": "RectTransform"}]})"));
-        Write("ui/LevelDarkFail",
-              window("LevelDarkFail", "LevelDarkFailWindow",
-                     R"(, "_skipRvOfferPanel": {"ref": "LevelDarkFail/Skip"}, "_reviveRvOfferPanel": {"ref": "LevelDarkFail/Revive"},
+        Write(
+            "ui/LevelFail",
+            window("LevelFail", "LevelFailWindow",
+                   R"(, "_rvOfferPanel": {"ref": "LevelFail/Offer"}, "_hintRounded": {"ref": "LevelFail/Hint"})",
+                   panel("Offer", "LevelFail/Offer") + R"(, {"name": "Hint", "components": [{"type": "RectTransform"}]})"));
+        Write(
+            "ui/LevelDarkFail",
+            window(
+                "LevelDarkFail", "LevelDarkFailWindow",
+                R"(, "_skipRvOfferPanel": {"ref": "LevelDarkFail/Skip"}, "_reviveRvOfferPanel": {"ref": "LevelDarkFail/Revive"},
                         "_btnSkipInRevivePanel": {"ref": "LevelDarkFail/SkipLevel"})",
-                     panel("Skip", "LevelDarkFail/Skip") + ", " + panel("Revive", "LevelDarkFail/Revive") +
-                         R"(, {"name": "SkipLevel", "components": [{"type": "RectTransform"}, {"type": "Image"}, {"type": "Button"}]})"));
+                panel("Skip", "LevelDarkFail/Skip") + ", " + panel("Revive", "LevelDarkFail/Revive") +
+                    R"(, {"name": "SkipLevel", "components": [{"type": "RectTransform"}, {"type": "Image"}, {"type": "Button"}]})"));
         for (const char* id : {"LevelWin", "LevelFail", "LevelDarkFail"})
             Settings().uiWindows.blueprintRefs.push_back({id, Eng::AssetRef(std::string("ui/") + id)});
         Settings().ads.delayForNoThanksButtonAppear.SetRuntimeValue(1.0f);
@@ -65,7 +69,8 @@ protected:
     template <class T>
     T* Open(const std::string& id) {
         T* opened = nullptr;
-        factory->Create<T>(id, [&](T* w) { opened = w; }, false);
+        factory->Create<T>(
+            id, [&](T* w) { opened = w; }, false);
         EXPECT_TRUE(fine.Until([&] { return opened != nullptr; })) << id;
         return opened;
     }

@@ -36,11 +36,12 @@ std::string BarObject(const std::string& path, float speed) {
         sectors += R"({"x": )" + std::to_string(xs[i]) + R"(, "rectTransform": {"ref": ")" + path + "/" + cell +
                    R"("}, "text": {"ref": ")" + path + "/" + cell + R"("}})";
         cells += R"({"name": ")" + cell + R"(", "components": [{"type": "RectTransform", "fields": {
-            "anchoredPosition": [)" + std::to_string(-200 + 100 * i) + R"(, 0], "sizeDelta": [100, 80]}}, {"type": "Text"}]})";
+            "anchoredPosition": [)" +
+                 std::to_string(-200 + 100 * i) + R"(, 0], "sizeDelta": [100, 80]}}, {"type": "Text"}]})";
     }
     return R"({"name": "Bar", "components": [{"type": "RectTransform", "fields": {"anchoredPosition": [0, 200],
-        "sizeDelta": [500, 80]}}, {"type": "RVOfferMultiplierBar", "fields": {"_rtArrow": {"ref": ")" + path +
-           R"(/Arrow"}, "_arrowRange": [-250, 250], "_speed": )" + std::to_string(speed) + R"(, "_sectors": [)" +
+        "sizeDelta": [500, 80]}}, {"type": "RVOfferMultiplierBar", "fields": {"_rtArrow": {"ref": ")" +
+           path + R"(/Arrow"}, "_arrowRange": [-250, 250], "_speed": )" + std::to_string(speed) + R"(, "_sectors": [)" +
            sectors + R"(]}}], "children": [)" + cells +
            R"(, {"name": "Arrow", "components": [{"type": "RectTransform", "fields": {"sizeDelta": [10, 100]}}]}]})";
 }
@@ -51,9 +52,10 @@ class RVOfferPanelTest : public RVOfferTest::OfferFixture {
 protected:
     RVOfferPanelTest() {
         Write("ui/Offer", R"({"objects": [{"name": "Offer", "components": [{"type": "RectTransform"},
-            {"type": "RVOfferPanel", "fields": {)" + RVOfferTest::OfferFields("Offer") +
-                              R"(, "_disableNoThanksDelayAfterLevel": 3}}], "children": [)" +
-                              RVOfferTest::OfferButtons() + "]}]}");
+            {"type": "RVOfferPanel", "fields": {)" +
+                              RVOfferTest::OfferFields("Offer") +
+                              R"(, "_disableNoThanksDelayAfterLevel": 3}}], "children": [)" + RVOfferTest::OfferButtons() +
+                              "]}]}");
         Write("ui/MultiplierOffer",
               R"({"objects": [)" + MultiplierOfferObject("MultiplierOffer", "MultiplierOffer", 3.14159265f) + "]}");
         Write("ui/Complete", R"({"objects": [{"name": "Complete", "components": [{"type": "RectTransform"},
@@ -67,7 +69,7 @@ protected:
               {"name": "From", "components": [{"type": "RectTransform", "fields": {"anchoredPosition": [0, 300]}}]},
               {"name": "To", "components": [{"type": "RectTransform", "fields": {"anchoredPosition": [300, 900]}}]},
               )" + MultiplierOfferObject("Offer", "Complete/Offer", 0.0f) +
-                                  "]}]}");
+                                 "]}]}");
         Settings().softCurrency.enableSoftCurrency.SetRuntimeValue(true);
         container.Bind<IButtonUiClickSfxPlayer>().FromInstance(static_cast<IButtonUiClickSfxPlayer*>(&clicks));
     }
@@ -76,7 +78,8 @@ protected:
         return R"({"name": ")" + name + R"(", "components": [{"type": "RectTransform"},
             {"type": "RVOfferWithMultiplierPanel", "fields": {)" +
                RVOfferTest::OfferFields(path) + R"(, "_multiplierBar": {"ref": ")" + path + R"(/Bar"}}}],
-            "children": [)" + RVOfferTest::OfferButtons() + ", " + BarObject(path + "/Bar", speed) + "]}";
+            "children": [)" +
+               RVOfferTest::OfferButtons() + ", " + BarObject(path + "/Bar", speed) + "]}";
     }
 
     CountingClickSound clicks;
@@ -206,8 +209,7 @@ TEST_F(RVOfferPanelTest, TheVideoButtonReadsTheWholeAmountAGrantedVideoCredits) 
     // The extra is rounded half to even: 3 × 1.5 has an extra of 1.5, so 2, and 5 in all.
     for (const Case& c : {Case{100, 2.5f, "x2.5", "250"}, Case{3, 1.5f, "x1.5", "5"}, Case{5, 1.5f, "x1.5", "7"},
                           Case{0, 3.0f, "x3", "0"}}) {
-        EXPECT_EQ(RVOfferWithMultiplierPanel::MultipliedAmount(c.collected, c.x),
-                  std::stoi(c.bottom));
+        EXPECT_EQ(RVOfferWithMultiplierPanel::MultipliedAmount(c.collected, c.x), std::stoi(c.bottom));
     }
     Resolve();
     auto* panel = Make<RVOfferWithMultiplierPanel>("ui/MultiplierOffer");

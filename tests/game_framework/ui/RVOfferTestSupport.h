@@ -11,12 +11,12 @@
 #include "engine/services/SaveStore.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Selectable.h"
-#include "game_framework/api/IFlyingBunchIconsSpawner.h"
 #include "game_framework/api/IBonusLevelState.h"
+#include "game_framework/api/IFlyingBunchIconsSpawner.h"
 #include "game_framework/controllers/project/PauseController.h"
 #include "game_framework/facades/OCLevelFacade.h"
-#include "game_framework/levels/Level.h"
 #include "game_framework/factories/BlueprintFactory.h"
+#include "game_framework/levels/Level.h"
 #include "game_framework/providers/EngineEventProvider.h"
 #include "game_framework/signals/OCSgnl.h"
 #include "game_framework/softcurrency/PlayerSoftCurrencyCollectModel.h"
@@ -39,7 +39,8 @@ inline std::string OfferButtons() {
             {"type": "RectTransform", "fields": {"anchoredPosition": [0, )" +
                std::to_string(y) + R"(], "sizeDelta": [420, 140]}},
             {"type": "Image", "fields": {"color": [0.2, 0.7, 0.3, 1]}}, {"type": "Button"}],
-            "children": [)" + labels + "]}";
+            "children": [)" +
+               labels + "]}";
     };
     auto label = [](const char* name, float y) {
         return std::string(R"({"name": ")") + name + R"(", "components": [
@@ -53,8 +54,8 @@ inline std::string OfferButtons() {
 // The panel fields that point at OfferButtons under `path`.
 inline std::string OfferFields(const std::string& path) {
     return R"("_txtRVTop": {"ref": ")" + path + R"(/RV/Top"}, "_txtRVBottom": {"ref": ")" + path +
-           R"(/RV/Bottom"}, "_txtContinue": {"ref": ")" + path + R"(/Continue/Label"}, "_txtNoThanks": {"ref": ")" +
-           path + R"(/NoThanks/Label"}, "_btnRV": {"ref": ")" + path + R"(/RV"}, "_btnContinue": {"ref": ")" + path +
+           R"(/RV/Bottom"}, "_txtContinue": {"ref": ")" + path + R"(/Continue/Label"}, "_txtNoThanks": {"ref": ")" + path +
+           R"(/NoThanks/Label"}, "_btnRV": {"ref": ")" + path + R"(/RV"}, "_btnContinue": {"ref": ")" + path +
            R"(/Continue"}, "_btnNoThanks": {"ref": ")" + path + R"(/NoThanks"})";
 }
 
@@ -145,9 +146,7 @@ protected:
 
     static GameCoreSettings& Settings() { return GameCoreSettings::def(); }
     static void SaveLevelIndex(int index) { LevelManager::instance().levelNumSaveProperty()->value(index); }
-    void BindBonusState() {
-        container.Bind<IBonusLevelState>().FromInstance(static_cast<IBonusLevelState*>(&bonusState));
-    }
+    void BindBonusState() { container.Bind<IBonusLevelState>().FromInstance(static_cast<IBonusLevelState*>(&bonusState)); }
     void BindRewarded() { container.Bind<IAdsRVRunner>().FromInstance(static_cast<IAdsRVRunner*>(&rewarded)); }
     // Call once the test's bindings are in.
     void Resolve() {

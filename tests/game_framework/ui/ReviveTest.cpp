@@ -1,11 +1,10 @@
-#include "game_framework/controllers/scene/ReviveController.h"
-
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/time/Time.h"
+#include "game_framework/controllers/scene/ReviveController.h"
 #include "game_framework/ui/revive/ReviveWindow.h"
 #include "tests/game_framework/ui/RVOfferTestSupport.h"
 
@@ -29,8 +28,8 @@ protected:
               {"name": "Timer", "components": [{"type": "RectTransform"}, {"type": "Text"}]},
               {"name": "Disc", "components": [{"type": "RectTransform"}, {"type": "Image", "fields": {"type": "Filled"}}]},
               {"name": "Offer", "components": [{"type": "RectTransform"}, {"type": "RVOfferPanel", "fields": {)" +
-                                RVOfferTest::OfferFields("Revive/Offer") + R"(}}], "children": [)" +
-                                RVOfferTest::OfferButtons() + "]}]}]}");
+                               RVOfferTest::OfferFields("Revive/Offer") + R"(}}], "children": [)" +
+                               RVOfferTest::OfferButtons() + "]}]}]}");
         Settings().uiWindows.blueprintRefs.push_back({"Revive", Eng::AssetRef("ui/Revive")});
         Settings().ads.delayForNoThanksButtonAppear.SetRuntimeValue(1.0f);
         container.BindInterfacesAndSelfTo<ReviveController>().AsSingle();
