@@ -3,6 +3,7 @@
 #include "engine/core/Debug.h"
 #include "game_framework/levels/Level.h"
 #include "game_framework/signals/OCSgnl.h"
+#include "game_framework/ui/revive/ReviveWindow.h"
 #include "game_framework/ui/windows/IUIWindow.h"
 
 namespace GameCore::GameScene {
@@ -26,7 +27,8 @@ void GameSceneStateMachine::Initialize() {
         ->OffWhen([this] { return In("Play"); }, true);
     hub->Get<OCSgnl::ReviveSignals::Apply>()->On([this] { SetState<Play>(); });
     hub->Get<OCSgnl::IUIWindowSignals::ShowStart>()->On([this](IUIWindow* window) {
-        if (dynamic_cast<OrvikCore::Game::ILevelEndWindow*>(window)) SetState<End>();
+        if (dynamic_cast<OrvikCore::Game::ILevelEndWindow*>(window) || dynamic_cast<OrvikCore::Game::ReviveWindow*>(window))
+            SetState<End>();
     });
     StateMachine::Initialize();
 }

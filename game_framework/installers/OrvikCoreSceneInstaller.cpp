@@ -61,6 +61,7 @@ void OrvikCoreSceneInstaller::InstallBindings() {
     if (settings.themes.useThemes) BindThemeController();
     if (settings.userSettings.AnyAvailable()) BindUserSettings();
     if (settings.popUps.enable) BindPopUps();
+    if (settings.revive.enable.value()) BindRevive();
     if (settings.internetConnectionCheck.enable.value() &&
         settings.internetConnectionCheck.blockGameWhenNoConnection.value())
         BindNoInternetDialog();

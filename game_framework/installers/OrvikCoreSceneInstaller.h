@@ -52,6 +52,8 @@ protected:
     // The player's money, its pieces and their pool, with the magnet and the scatter when switched on.
     virtual void BindSoftCurrency();
     void BindPopUps();
+    // The revive offer's controller.
+    void BindRevive();
     // The no-internet dialog's controller, when the watchdog is on and a lost connection blocks play.
     void BindNoInternetDialog();
     void BindOverlayScreen();
@@ -65,6 +67,8 @@ protected:
     void BindGameComplexityTuner();
     // Not called here: a game's installer adds the fever meter.
     virtual void BindFeverController();
+    // Not called here: a game's installer adds the level-end windows' controller.
+    virtual void BindLevelWindowController();
 
     Eng::Ref<Eng::Camera> _mainCamera;
     Eng::Ref<Eng::CameraBrain> _virtualCameraBrain;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -14,6 +16,8 @@
 #include "desktop/FrontEnd.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/Screen.h"
+#include "engine/data/Assets.h"
+#include "engine/data/Instantiate.h"
 #include "engine/di/Context.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Scene.h"
@@ -33,6 +37,16 @@ namespace TestApp {
 
 using GameCore::GameScene::GameStartup;
 using OrvikCore::Game::LevelManager;
+
+// Pixels inside a screen rectangle (shrunk by `inset`) that pass the test.
+inline int Count(const Eng::Texture2D& image, const Eng::Rect& r, float inset,
+                 const std::function<bool(Eng::Color32)>& test) {
+    int n = 0;
+    for (int y = static_cast<int>(r.yMin() + inset); y < static_cast<int>(r.yMax() - inset); ++y)
+        for (int x = static_cast<int>(r.xMin() + inset); x < static_cast<int>(r.xMax() - inset); ++x)
+            if (x >= 0 && y >= 0 && x < image.width() && y < image.height()) n += test(image.GetPixel32(x, y));
+    return n;
+}
 
 // The real game in a real window, frame by frame as the app runs it (at a fixed 1/60 s).
 class GameWindowFixture : public ::testing::Test {
@@ -128,6 +142,26 @@ protected:
     void ClickAt(Eng::Vector2 p) {
         Click(static_cast<int>(p.x), static_cast<int>(static_cast<float>(Eng::Screen::height()) - p.y));
     }
+    // Share of the rectangle's pixels (shrunk by 12 % each way) near the colour.
+    static float Share(const Eng::Texture2D& shot, const Eng::Rect& r, Eng::Color32 colour, int tolerance = 24) {
+        const float inset = std::min(r.width, r.height) * 0.12f;
+        auto near = [&](Eng::Color32 p) {
+            return std::abs(p.r - colour.r) <= tolerance && std::abs(p.g - colour.g) <= tolerance &&
+                   std::abs(p.b - colour.b) <= tolerance;
+        };
+        const int all = Count(shot, r, inset, [](Eng::Color32) { return true; });
+        return all ? static_cast<float>(Count(shot, r, inset, near)) / static_cast<float>(all) : 0.0f;
+    }
+    void Seconds(double s) {
+        for (int i = 0; i < static_cast<int>(s * 60 + 0.5); ++i) Frame();
+    }
+    // A template made under `parent` and injected by the scene, as the scene's own objects are.
+    template <class T>
+    static T* Place(const char* key, const char* parent) {
+        auto* made = Eng::Instantiate(Eng::Assets::LoadTemplate(key), Find(parent)->transform())->GetComponent<T>();
+        SceneContainer()->InjectSceneObject(*made->sceneObject());
+        return made;
+    }
     // The window's frame as the camera and the canvases draw it now; also kept in the folder
     // PRECINCT_TEST_SHOTS names, when it is set, for a look at it.
     std::shared_ptr<Eng::Texture2D> Shot(const std::string& name) {
@@ -149,15 +183,5 @@ protected:
     std::unique_ptr<GameStartup> game;
     std::unique_ptr<Desktop::FrontEnd> front;
 };
-
-// Pixels inside a screen rectangle (shrunk by `inset`) that pass the test.
-inline int Count(const Eng::Texture2D& image, const Eng::Rect& r, float inset,
-                 const std::function<bool(Eng::Color32)>& test) {
-    int n = 0;
-    for (int y = static_cast<int>(r.yMin() + inset); y < static_cast<int>(r.yMax() - inset); ++y)
-        for (int x = static_cast<int>(r.xMin() + inset); x < static_cast<int>(r.xMax() - inset); ++x)
-            if (x >= 0 && y >= 0 && x < image.width() && y < image.height()) n += test(image.GetPixel32(x, y));
-    return n;
-}
 
 }  // namespace TestApp

@@ -41,34 +41,8 @@ protected:
         return o ? ScreenRect(o) : Eng::Rect();
     }
     static Eng::Vector2 Centre(const Eng::Rect& r) { return {r.x + r.width * 0.5f, r.y + r.height * 0.5f}; }
-    // Share of the rectangle's pixels (shrunk by 12 % each way) near the colour.
-    static float Share(const Eng::Texture2D& shot, const Eng::Rect& r, Eng::Color32 colour, int tolerance = 24) {
-        const float inset = std::min(r.width, r.height) * 0.12f;
-        auto near = [&](Eng::Color32 p) {
-            return std::abs(p.r - colour.r) <= tolerance && std::abs(p.g - colour.g) <= tolerance &&
-                   std::abs(p.b - colour.b) <= tolerance;
-        };
-        const int all = Count(shot, r, inset, [](Eng::Color32) { return true; });
-        return all ? static_cast<float>(Count(shot, r, inset, near)) / static_cast<float>(all) : 0.0f;
-    }
     static int WhitePixels(const Eng::Texture2D& shot, const Eng::Rect& r) {
         return Count(shot, r, 0, [](Eng::Color32 p) { return p.r > 225 && p.g > 225 && p.b > 225; });
-    }
-    void Seconds(double s) {
-        for (int i = 0; i < static_cast<int>(s * 60 + 0.5); ++i) Frame();
-    }
-    Eng::Di::Container& SceneContainer() {
-        Eng::Di::SceneContext* context = nullptr;
-        for (Eng::SceneObject* root : Eng::SceneManager::GetSceneByName("GameScene")->GetRootObjects())
-            if (!context) context = root->GetComponentInChildren<Eng::Di::SceneContext>(true);
-        return *context->GetContainer();
-    }
-    // A template made under `parent` and injected by the scene, as the scene's own objects are.
-    template <class T>
-    T* Place(const char* key, const char* parent) {
-        auto* made = Eng::Instantiate(Eng::Assets::LoadTemplate(key), Find(parent)->transform())->GetComponent<T>();
-        SceneContainer().InjectSceneObject(*made->sceneObject());
-        return made;
     }
 
     static constexpr Eng::Color32 kNavy{31, 51, 102, 255};
@@ -142,7 +116,7 @@ TEST_F(GameWindowsDrawnTest, EachWindowIsDrawnInsideItsPanel) {
     EXPECT_TRUE(TestSupport::AllInScenes<GameInfoWindow>().empty());
 
     // The colour roulette dialog: each sector in its colour where its wedge lies.
-    auto* factory = SceneContainer().Resolve<UIWindowFactory>();
+    auto* factory = SceneContainer()->Resolve<UIWindowFactory>();
     auto* blueprint = Eng::Assets::LoadTemplate("ui/ColorRouletteDialog")->GetComponent<ColorRouletteDialog>();
     ColorRouletteDialog* roulette = factory->Create(blueprint);
     ASSERT_NE(roulette, nullptr);

@@ -1,9 +1,7 @@
-#include "game_content/statemachine/GameSceneStateMachine.h"
-
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
@@ -13,10 +11,12 @@
 #include "engine/di/Container.h"
 #include "game_content/facades/GCLevelFacade.h"
 #include "game_content/statemachine/GameSceneStateHandler.h"
+#include "game_content/statemachine/GameSceneStateMachine.h"
 #include "game_framework/controllers/ControllerSwitchableByState.h"
 #include "game_framework/levels/Level.h"
 #include "game_framework/settings/GameCoreSettings.h"
 #include "game_framework/signals/OCSgnl.h"
+#include "game_framework/ui/revive/ReviveWindow.h"
 #include "game_framework/ui/windows/LevelStartWindow.h"
 #include "signals_toolkit/extensions/ContainerExtensions.h"
 #include "tests/engine/data/DataTestSupport.h"
@@ -167,6 +167,11 @@ TEST_F(GameSceneStateTest, EndOnALevelEndWindowPlayAgainOnARevive) {
     hub.Get<OCSgnl::ReviveSignals::Apply>()->Dispatch();
     EXPECT_EQ(log.Messages(Eng::LogType::Error), std::vector<std::string>{"State Play is already set."});
     EXPECT_EQ(Journal(), (std::vector<std::string>{"on 0", "level plays"}));  // on once: it was already on
+
+    // The revive window ends play as it starts showing, as a level-end window does.
+    auto* revive = Eng::SceneObject::Create("Revive")->AddComponent<OrvikCore::Game::ReviveWindow>();
+    hub.Get<OCSgnl::IUIWindowSignals::ShowStart>()->Dispatch(revive);
+    EXPECT_EQ(State(), "End");
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,9 +14,10 @@
 #include "engine/services/AppInfo.h"
 #include "engine/services/PlatformServices.h"
 #include "engine/tween/Tweens.h"
-#include "game_framework/controllers/scene/JoystickController.h"
 #include "game_framework/cameras/VirtualCameraController.h"
 #include "game_framework/cameras/VirtualCameraId.h"
+#include "game_framework/controllers/scene/JoystickController.h"
+#include "game_framework/controllers/scene/ReviveController.h"
 #include "game_framework/controllers/scene/RoutineRunner.h"
 #include "game_framework/controllers/scene/SlideControlController.h"
 #include "game_framework/facades/OCLevelFacade.h"
@@ -32,23 +34,16 @@
 #include "game_framework/remoteconfig/RemoteConfigsAdaptController.h"
 #include "game_framework/saves/CoreSaveProperties.h"
 #include "game_framework/settings/GameCoreSettings.h"
-#include "game_framework/views/hud/LevelProgressDisplay.h"
-#include "game_framework/steps/SeasonsController.h"
-#include "game_framework/steps/StepProgressDisplayBuilder.h"
 #include "game_framework/softcurrency/SoftCurrencyConsumersController.h"
 #include "game_framework/softcurrency/SoftCurrencyPresenter.h"
+#include "game_framework/steps/SeasonsController.h"
+#include "game_framework/steps/StepProgressDisplayBuilder.h"
+#include "game_framework/views/hud/LevelProgressDisplay.h"
 #include "signals_toolkit/input/CastEventCatcher.h"
 #include "signals_toolkit/input/EventCatcher.h"
 #include "signals_toolkit/input/SwipeEventCatcher.h"
 #include "tests/support/BindingDump.h"
 #include "tests/support/TestSupport.h"
-
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <functional>
-#include <string>
-#include <vector>
 
 using namespace OrvikCore::Game;
 using Eng::Di::Container;
@@ -629,6 +624,27 @@ TEST_F(FrameworkInstallersTest, TheBaseInstallationLeavesTheFeverMeterToTheGame)
     Container& sc = LoadScene();
     EXPECT_EQ(sc.TryResolve<FeverController>(), nullptr);
     UnloadScene();
+}
+
+TEST_F(FrameworkInstallersTest, TheReviveFollowsItsSwitchAndTheLevelEndWindowsAreLeftToTheGame) {
+    LevelManager::instance();  // the revive reads the saved level
+    for (const bool revive : {false, true}) {
+        SCOPED_TRACE(revive);
+        GameCoreSettings::def().revive.enable.SetRuntimeValue(revive);
+        TestSceneInstaller::more = [this](Container& sc) {
+            auto* facade = Eng::SceneObject::Create("Level", *scene)->AddComponent<SceneLevelFacade>();
+            sc.Bind<OCLevelFacade>().FromInstance(static_cast<OCLevelFacade*>(facade));
+        };
+        Eng::LogCapture quiet;
+        Container& sc = LoadScene();
+        std::vector<std::string> found;
+        for (const std::string& line : DumpBindings(sc))
+            if (line.find("Revive") == 0 || line.find("LevelEndWindow") == 0) found.push_back(line);
+        EXPECT_EQ(found, revive ? std::vector<std::string>{"ReviveController as ReviveController single eager"}
+                                : std::vector<std::string>{});
+        if (revive) EXPECT_FALSE(sc.Resolve<ReviveController>()->available) << "from the third level on";
+        UnloadScene();
+    }
 }
 
 TEST_F(FrameworkInstallersTest, ControlsAndTheLevelProgressFollowTheirSwitches) {
