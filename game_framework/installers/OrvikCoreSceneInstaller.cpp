@@ -59,8 +59,10 @@ void OrvikCoreSceneInstaller::InstallBindings() {
     if (settings.controls.enableJoystick) BindJoystick();
     if (settings.controls.enableSlideControl) BindSlideControl();
     if (settings.themes.useThemes) BindThemeController();
+    if (settings.bonusLevels.enable.value()) BindBonusLevels();
     if (settings.userSettings.AnyAvailable()) BindUserSettings();
     if (settings.popUps.enable) BindPopUps();
+    if (settings.boosters.enable.value()) BindBoosters();
     BindOverlayScreen();
     BindVirtualCameraShake();
     BindWindowFactory();

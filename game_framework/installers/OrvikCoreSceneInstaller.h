@@ -47,11 +47,13 @@ protected:
     // The builder of the season display; a game that shows no season display binds nothing.
     virtual void BindSeasonStepProgressDisplayBuilder() = 0;
     virtual void BindThemeController();
+    virtual void BindBonusLevels();
     // When the settings offer any of the music, sounds, haptic or game-info switches.
     virtual void BindUserSettings();
     // The player's money, its pieces and their pool, with the magnet and the scatter when switched on.
     virtual void BindSoftCurrency();
     void BindPopUps();
+    void BindBoosters();
     void BindOverlayScreen();
     virtual void BindVirtualCameraShake();
     void BindWindowFactory();
