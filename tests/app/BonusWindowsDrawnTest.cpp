@@ -56,6 +56,8 @@ protected:
     template <class T>
     T* Place(const char* key) {
         Eng::SceneObject* made = Eng::Instantiate(Eng::Assets::LoadTemplate(key), Find("Canvas")->transform());
+        // On the HUD: below the windows, as the scene would place it.
+        made->transform()->SetSiblingIndex(Find("Windows")->transform()->GetSiblingIndex());
         SceneContainer().InjectSceneObject(*made);
         return made->GetComponent<T>();
     }
@@ -96,7 +98,8 @@ TEST_F(BonusWindowsDrawnTest, TheBonusOfferItsRunButtonAndTheBoosterDialogAreDra
     auto* controller = SceneContainer().Resolve<BonusLevelsController>();
     auto* run = Place<BonusLevelRunButton>("ui/BonusLevelRunButton");
     controller->bonusLevelRunButton = run;
-    ClickAt(Centre(Rect(Find("Close"))));
+    controller->ProcessButton();
+    ClickAt(Centre(Rect(TestSupport::AllInScenes<BonusLevelWindow>().at(0)->btnClose()->sceneObject())));
     Seconds(1.2);
     EXPECT_TRUE(TestSupport::AllInScenes<BonusLevelWindow>().empty());
     auto hud = Shot("bonus-run-button");
