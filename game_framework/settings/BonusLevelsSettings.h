@@ -1,10 +1,10 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/data/FieldVisitor.h"
 #include "game_framework/levels/StoryLevelsCollection.h"
 #include "game_framework/settings/PlatformDecoupledConfig.h"
-
-#include <memory>
 
 namespace OrvikCore::Game {
 

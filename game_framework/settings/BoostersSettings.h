@@ -1,11 +1,11 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "engine/data/FieldVisitor.h"
 #include "game_framework/boosters/BoosterDataConfig.h"
 #include "game_framework/settings/PlatformDecoupledConfig.h"
-
-#include <memory>
-#include <vector>
 
 namespace OrvikCore::Game {
 

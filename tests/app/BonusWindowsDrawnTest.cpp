@@ -71,7 +71,8 @@ TEST_F(BonusWindowsDrawnTest, TheBonusOfferItsRunButtonAndTheBoosterDialogAreDra
     Eng::LogCapture log;
     ASSERT_TRUE(FramesUntil(LevelReady));
     ASSERT_TRUE(FramesUntil(OverlayGone));
-    Eng::Assets::Mount("bonustest", TestSupport::AssetsRoot().parent_path() / "tests" / "game_content" / "bonus" / "assets");
+    Eng::Assets::Mount("bonustest",
+                       TestSupport::AssetsRoot().parent_path() / "tests" / "game_content" / "bonus" / "assets");
     GameCoreSettings& settings = GameCoreSettings::def();
     settings.bonusLevels.enable.SetRuntimeValue(true);
     settings.bonusLevels.collection = std::make_shared<SimpleStoryLevelsCollection>(
@@ -104,8 +105,10 @@ TEST_F(BonusWindowsDrawnTest, TheBonusOfferItsRunButtonAndTheBoosterDialogAreDra
     EXPECT_TRUE(TestSupport::AllInScenes<BonusLevelWindow>().empty());
     auto hud = Shot("bonus-run-button");
     const Eng::Rect disc = Rect(run->sceneObject());
-    EXPECT_GT(Share(*hud, Eng::Rect(disc.x, disc.y + disc.height * 0.4f, disc.width * 0.12f, disc.height * 0.2f),
-                    Near(kNavy)), 0.5f) << "the disc's rim";
+    EXPECT_GT(
+        Share(*hud, Eng::Rect(disc.x, disc.y + disc.height * 0.4f, disc.width * 0.12f, disc.height * 0.2f), Near(kNavy)),
+        0.5f)
+        << "the disc's rim";
     EXPECT_LT(Share(*hud, Rect(run->icon()->sceneObject()), Near(kNavy)), 0.5f) << "the icon on it";
 
     // The booster buttons with their amounts, and the earn dialog the earn button opens.
@@ -122,9 +125,13 @@ TEST_F(BonusWindowsDrawnTest, TheBonusOfferItsRunButtonAndTheBoosterDialogAreDra
     auto* earnDialog = TestSupport::AllInScenes<EarnBoosterDialog>().at(0);
     EXPECT_GT(Count(*dialog, Rect(earnDialog->txtCaption()->sceneObject()), 0, White), 300) << "Speed";
     EXPECT_GT(Count(*dialog, Rect(earnDialog->txtDescription()->sceneObject()), 0,
-                    [](Eng::Color32 p) { return p.b > 200 && p.r > 180; }), 200) << "the description";
+                    [](Eng::Color32 p) { return p.b > 200 && p.r > 180; }),
+              200)
+        << "the description";
     EXPECT_GT(Count(*dialog, Rect(earnDialog->txtAmount()->sceneObject()), 0,
-                    [](Eng::Color32 p) { return p.r > 220 && p.g > 170 && p.b < 120; }), 150) << "x3 in gold";
+                    [](Eng::Color32 p) { return p.r > 220 && p.g > 170 && p.b < 120; }),
+              150)
+        << "x3 in gold";
     EXPECT_GT(Share(*dialog, Rect(Find("Video")), Near(kOrange)), 0.4f) << "watch video";
     EXPECT_TRUE(log.Messages(Eng::LogType::Error).size() <= 2u) << "only the missing booster runners";
 }

@@ -35,8 +35,7 @@ BonusLevelsController::~BonusLevelsController() {
 
 void BonusLevelsController::Inject(Eng::Di::Injector& in) {
     ControllerInternal::Inject(in);
-    in(eventCatcher)(model)(levelManager)(windowFactory)(rvRunner)(saveData)(bonusLevelRunButton)(
-        buttonUiClickSfxPlayer);
+    in(eventCatcher)(model)(levelManager)(windowFactory)(rvRunner)(saveData)(bonusLevelRunButton)(buttonUiClickSfxPlayer);
 }
 
 BonusLevelWindow* BonusLevelsController::window() const { return _window.Get(); }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "engine/di/Inject.h"
 #include "game_framework/ads/IAdsRVRunner.h"
 #include "game_framework/api/IButtonUiClickSfxPlayer.h"
@@ -8,9 +11,6 @@
 #include "game_framework/saves/BonusLevelsSaveData.h"
 #include "signals_toolkit/input/EventCatcher.h"
 #include "signals_toolkit/signals/Api/ISignalCallback.h"
-
-#include <memory>
-#include <vector>
 
 namespace OrvikCore::Game {
 

@@ -75,8 +75,7 @@ void BoostersController::Earn(const std::string& boosterId) {
             });
             panel->rvClickSignal().On([this, window, boosterId, config] {
                 if (!rvRunner) return;
-                const std::string placement =
-                    GameCoreSettings::def().ads.placementNames.rvBooster + "_" + boosterId;
+                const std::string placement = GameCoreSettings::def().ads.placementNames.rvBooster + "_" + boosterId;
                 RVResultModel* result = rvRunner->TryRun(placement);
                 if (!result) return;
                 result->onClose.Once([this, window, result, boosterId, config] {

@@ -40,18 +40,18 @@ protected:
         options.mobile = mobile;
         options.kitReadyAfter = 0.0;  // the simulated kit is ready at once, whatever the frame pace
         game = std::make_unique<GameCore::GameScene::GameStartup>(options);
-        Eng::Assets::Mount("bonustest", TestSupport::AssetsRoot().parent_path() / "tests" / "game_content" / "bonus" /
-                                            "assets");
+        Eng::Assets::Mount("bonustest",
+                           TestSupport::AssetsRoot().parent_path() / "tests" / "game_content" / "bonus" / "assets");
         configure(OrvikCore::Game::GameCoreSettings::def());
         OrvikCore::Game::LevelManager::instance().levelNumSaveProperty()->value(levelNum);
     }
     void Boot(int levelNum, bool mobile = false) {
-        Boot(levelNum, [](OrvikCore::Game::GameCoreSettings&) {}, mobile);
+        Boot(
+            levelNum, [](OrvikCore::Game::GameCoreSettings&) {}, mobile);
     }
 
     static OrvikCore::Game::Level* CurrentLevel() {
-        return OrvikCore::Game::LevelManager::initialized() ? OrvikCore::Game::LevelManager::instance().level()
-                                                             : nullptr;
+        return OrvikCore::Game::LevelManager::initialized() ? OrvikCore::Game::LevelManager::instance().level() : nullptr;
     }
     static bool LevelReady() { return CurrentLevel() && CurrentLevel()->started; }
     // Until the level that runs now has been replaced by a new one.

@@ -7,6 +7,7 @@
 #include "engine/data/Assets.h"
 #include "engine/data/Instantiate.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "game_framework/ads/dravokit/DKFakeAdScreens.h"
 #include "game_framework/controllers/scene/BonusLevelsController.h"
@@ -55,6 +56,13 @@ protected:
         Controller()->ProcessButton();
         return button;
     }
+    // The HUD's level label, as the scene would show it now.
+    std::string LevelLabel() {
+        Eng::SceneObject* made =
+            Eng::Instantiate(Eng::Assets::LoadTemplate("bonustest/ui/LevelDisplay"), Find("Canvas")->transform());
+        SceneContainer()->InjectSceneObject(*made);
+        return made->GetComponent<Eng::Text>()->text;
+    }
     static std::vector<int> SavedList(const nlohmann::json& record, const char* field) {
         if (record.is_null() || !record["value"].contains(field) || record["value"][field].is_null()) return {};
         return record["value"][field].get<std::vector<int>>();
@@ -69,13 +77,12 @@ TEST_F(BonusLevelsTest, TheBonusIndexAvailabilityAndPromptTimeFollowTheSavedLeve
         bool available, prompt;
     };
     const std::vector<Case> cases = {
-        {0, 10, 10, 0, false, false},  {8, 10, 10, 0, false, false},  {9, 10, 10, 0, true, true},
-        {10, 10, 10, 0, true, false},  {18, 10, 10, 0, true, false},  {19, 10, 10, 1, true, true},
-        {28, 10, 10, 1, true, false},  {29, 10, 10, 2, false, true},  // only two bonus levels
-        {3, 10, 4, -1, false, true},                                   // truncates toward zero
-        {9, 10, 0, 0, true, false},    {50, 10, 0, 0, true, false},   // interval 0: never a dialog
-        {8, 10, 0, 0, false, false},
-        {2, 1, 3, 0, true, false},  // index 0 was prompted at N 9: it never comes twice
+        {0, 10, 10, 0, false, false}, {8, 10, 10, 0, false, false}, {9, 10, 10, 0, true, true},
+        {10, 10, 10, 0, true, false}, {18, 10, 10, 0, true, false}, {19, 10, 10, 1, true, true},
+        {28, 10, 10, 1, true, false}, {29, 10, 10, 2, false, true},  // only two bonus levels
+        {3, 10, 4, -1, false, true},                                 // truncates toward zero
+        {9, 10, 0, 0, true, false},   {50, 10, 0, 0, true, false},   // interval 0: never a dialog
+        {8, 10, 0, 0, false, false},  {2, 1, 3, 0, true, false},     // index 0 was prompted at N 9: it never comes twice
         {3, 1, 3, 1, true, false},
     };
     Eng::LogCapture quiet;
@@ -155,6 +162,7 @@ TEST_F(BonusLevelsTest, PlayReloadsIntoTheBonusLevelARestartReplaysItAndOnlyAWin
     EXPECT_EQ(CurrentLevel()->levelName(), "Bonus vault");
     EXPECT_TRUE(Model()->isCurrLevelBonus);
     EXPECT_EQ(Controller()->bonusLevelIndex(), 0);
+    EXPECT_EQ(LevelLabel(), "Bonus 1");
     frames.Seconds(1.0);
     EXPECT_TRUE(Dialogs().empty()) << "a bonus level offers nothing";
 
@@ -167,6 +175,7 @@ TEST_F(BonusLevelsTest, PlayReloadsIntoTheBonusLevelARestartReplaysItAndOnlyAWin
     EXPECT_EQ(SavedList(Saved("BonusLevels"), "_passedIndexes"), std::vector<int>{0});
     ASSERT_TRUE(Reload(&Level::Next));
     EXPECT_EQ(CurrentLevel()->levelName(), "Precinct") << "the story again";
+    EXPECT_EQ(LevelLabel(), "Level 10");
     EXPECT_EQ(LevelManager::instance().levelNumSaveProperty()->value(), 9) << "a bonus level is no story level";
     EXPECT_FALSE(Model()->isCurrLevelBonus);
     EXPECT_FALSE(Controller()->IsBonusLevelAvailable()) << "passed";

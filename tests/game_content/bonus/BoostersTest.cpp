@@ -96,7 +96,8 @@ protected:
     static BoostersController* Controller() { return SceneContainer()->Resolve<BoostersController>(); }
     template <class T>
     T* Place(const char* key) {
-        Eng::SceneObject* made = Eng::Instantiate(Eng::Assets::LoadTemplate(key), TestSupport::FindInScenes("Canvas")->transform());
+        Eng::SceneObject* made =
+            Eng::Instantiate(Eng::Assets::LoadTemplate(key), TestSupport::FindInScenes("Canvas")->transform());
         SceneContainer()->InjectSceneObject(*made);
         return made->GetComponent<T>();
     }
