@@ -144,6 +144,8 @@ void BonusLevelsController::Rv() {
 }
 
 void BonusLevelsController::Play() {
+    // Only an available index is ever offered; anything else has no level to play.
+    if (_bonusLevelIndex < 0 || _bonusLevelIndex >= CollectionCount()) return;
     model->levelRefToPlay = &BonusSettings().collection->levelsRef()[static_cast<std::size_t>(_bonusLevelIndex)];
     levelManager->RequestLevelToLoadNext(model->levelRefToPlay);
     if (Level* current = level()) current->Restart();
