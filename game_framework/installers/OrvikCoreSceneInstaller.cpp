@@ -59,9 +59,11 @@ void OrvikCoreSceneInstaller::InstallBindings() {
     if (settings.controls.enableJoystick) BindJoystick();
     if (settings.controls.enableSlideControl) BindSlideControl();
     if (settings.themes.useThemes) BindThemeController();
+    if (settings.bonusLevels.enable.value()) BindBonusLevels();
     if (settings.userSettings.AnyAvailable()) BindUserSettings();
     if (settings.popUps.enable) BindPopUps();
     if (settings.revive.enable.value()) BindRevive();
+    if (settings.boosters.enable.value()) BindBoosters();
     if (settings.internetConnectionCheck.enable.value() &&
         settings.internetConnectionCheck.blockGameWhenNoConnection.value())
         BindNoInternetDialog();

@@ -47,6 +47,7 @@ protected:
     // The builder of the season display; a game that shows no season display binds nothing.
     virtual void BindSeasonStepProgressDisplayBuilder() = 0;
     virtual void BindThemeController();
+    virtual void BindBonusLevels();
     // When the settings offer any of the music, sounds, haptic or game-info switches.
     virtual void BindUserSettings();
     // The player's money, its pieces and their pool, with the magnet and the scatter when switched on.
@@ -54,6 +55,7 @@ protected:
     void BindPopUps();
     // The revive offer's controller.
     void BindRevive();
+    void BindBoosters();
     // The no-internet dialog's controller, when the watchdog is on and a lost connection blocks play.
     void BindNoInternetDialog();
     void BindOverlayScreen();

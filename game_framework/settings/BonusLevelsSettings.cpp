@@ -6,6 +6,7 @@ void BonusLevelsSettings::Fields(Eng::FieldVisitor& v) {
     v.Field("enable", enable);
     v.Field("startFrom", startFrom);
     v.Field("interval", interval);
+    v.Field("collection", collection);
     v.Field("playThroughRV", playThroughRV);
 }
 

@@ -4,6 +4,7 @@ namespace OrvikCore::Game {
 
 void BoostersSettings::Fields(Eng::FieldVisitor& v) {
     v.Field("enable", enable);
+    v.Field("dataConfigs", dataConfigs);
 }
 
 }  // namespace OrvikCore::Game

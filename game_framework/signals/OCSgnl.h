@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game_framework/signals/BaseSignals.h"
+#include "game_framework/signals/BoosterSignals.h"
 #include "game_framework/signals/FinishTriggerSignals.h"
 #include "game_framework/signals/ITransitionOverlaySignals.h"
 #include "game_framework/signals/IUIWindowSignals.h"
@@ -31,6 +32,7 @@ public:
     using VirtualCameraSignals = OrvikCore::Game::VirtualCameraSignals;
     using UserSettingsSignals = OrvikCore::Game::UserSettingsSignals;
     using SoftCurrencySignals = OrvikCore::Game::SoftCurrencySignals;
+    using BoosterSignals = OrvikCore::Game::BoosterSignals;
 };
 
 // Signals of the project hub.

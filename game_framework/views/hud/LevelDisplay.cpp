@@ -5,6 +5,7 @@
 #include "engine/data/TypeRegistry.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Graphic.h"
+#include "game_framework/controllers/scene/BonusLevelsController.h"
 #include "game_framework/levels/LevelManager.h"
 #include "game_framework/settings/GameCoreSettings.h"
 
@@ -21,11 +22,15 @@ void LevelDisplay::Fields(Eng::FieldVisitor& v) {
 
 void LevelDisplay::Inject(Eng::Di::Injector& in) {
     CoreView::Inject(in);
-    in(levelManager);
+    in(levelManager)(bonusLevelsController);
 }
 
 void LevelDisplay::Construct() {
     CoreView::Construct();
+    if (bonusLevelsController && bonusLevelsController->model->isCurrLevelBonus) {
+        SetText(Eng::Format("{0} {1}", _prefixBonusLevel, bonusLevelsController->bonusLevelIndex() + 1));
+        return;
+    }
     const GameCoreSettings::Levels& levels = GameCoreSettings::def().levels;
     const std::string total = Eng::Format("{0} {1}", _prefix, levelManager->levelNumSaveProperty()->value() + 1);
     const StoryLevelsCollection* collection = levelManager->collection().get();

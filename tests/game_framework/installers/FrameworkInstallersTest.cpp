@@ -32,6 +32,8 @@
 #include "game_framework/popups/PopUpsController.h"
 #include "game_framework/providers/EngineEventProvider.h"
 #include "game_framework/remoteconfig/RemoteConfigsAdaptController.h"
+#include "game_framework/controllers/scene/BonusLevelsController.h"
+#include "game_framework/controllers/scene/BoostersController.h"
 #include "game_framework/saves/CoreSaveProperties.h"
 #include "game_framework/settings/GameCoreSettings.h"
 #include "game_framework/softcurrency/SoftCurrencyConsumersController.h"
@@ -287,17 +289,20 @@ public:
 TEST_F(FrameworkInstallersTest, RootContainerBindings) {
     NoRemoteValues getter;
     StaticContext::Container().Bind<IRemoteConfigGetter>().FromInstance(static_cast<IRemoteConfigGetter*>(&getter));
-    const std::size_t platformBindings = StaticContext::Container().BindingCount();
     for (const bool enable : {false, true}) {
         SCOPED_TRACE(enable ? "remote key pairs on" : "remote key pairs off");
+        const std::size_t platformBindings = StaticContext::Container().BindingCount();
         GameCoreSettings::def().remoteConfigs.enable = enable;
         PreProjectContext& context = PreProjectContext::instance();
         context.sceneObject()->AddComponent<OrvikCorePreProjectInstaller>();
         context.Initialize();
         std::vector<std::string> dump = DumpBindings(StaticContext::Container());
         dump.erase(dump.begin(), dump.begin() + static_cast<long>(platformBindings));
-        EXPECT_EQ(dump, enable ? std::vector<std::string>{"RemoteConfigsAdaptController as RemoteConfigsAdaptController single eager"}
-                               : std::vector<std::string>{});
+        const std::string model = "BonusLevelsModel as BonusLevelsModel single lazy";
+        const std::vector<std::string> expected =
+            enable ? std::vector<std::string>{"RemoteConfigsAdaptController as RemoteConfigsAdaptController single eager", model}
+                   : std::vector<std::string>{model};
+        EXPECT_EQ(dump, expected);
         if (enable) {
             EXPECT_NE(StaticContext::Container().TryResolve<RemoteConfigsAdaptController>(), nullptr);
         }
@@ -414,6 +419,35 @@ TEST_F(FrameworkInstallersTest, SeasonsAreBoundOnlyWhenSwitchedOn) {
                       "StepProgressDisplayBuilder<OrvikCore::Game::SeasonsProgressDisplay> as "
                       "StepProgressDisplayBuilder<OrvikCore::Game::SeasonsProgressDisplay> single lazy");
         }
+        UnloadScene();
+    }
+}
+
+TEST_F(FrameworkInstallersTest, BonusLevelsAndBoostersAreBoundEachByItsOwnSwitch) {
+    const std::string bonus = "BonusLevelsController as BonusLevelsController single eager";
+    const std::string boosters = "BoostersController as BoostersController single eager";
+    struct Case {
+        bool bonusLevels, boosters;
+    };
+    for (const Case c : {Case{true, false}, Case{false, true}, Case{false, false}, Case{true, true}}) {
+        SCOPED_TRACE(testing::Message() << "bonus levels " << c.bonusLevels << ", boosters " << c.boosters);
+        GameCoreSettings::def().bonusLevels.enable.SetRuntimeValue(c.bonusLevels);
+        GameCoreSettings::def().boosters.enable.SetRuntimeValue(c.boosters);
+        LevelManager::instance();  // the bonus index counts from the saved level
+        // The touch surface and the level are scene data; the model is the root container's.
+        BonusLevelsModel model;
+        TestSceneInstaller::more = [this, &model](Container& sc) {
+            sc.Bind<BonusLevelsModel>().FromInstance(&model);
+            Eng::SceneObject* o = Eng::SceneObject::Create("Surface", *scene);
+            sc.Bind<OrvikCore::Tools::EventCatcher>().FromInstance(o->AddComponent<OrvikCore::Tools::EventCatcher>());
+            sc.Bind<OCLevelFacade>().FromInstance(o->AddComponent<TestLevelFacade>());
+        };
+        Container& sc = LoadScene();
+        const std::vector<std::string> dump = DumpBindings(sc);
+        EXPECT_EQ(std::count(dump.begin(), dump.end(), bonus), c.bonusLevels ? 1 : 0);
+        EXPECT_EQ(std::count(dump.begin(), dump.end(), boosters), c.boosters ? 1 : 0);
+        EXPECT_EQ(sc.TryResolve<BonusLevelsController>() != nullptr, c.bonusLevels);
+        EXPECT_EQ(sc.TryResolve<BoostersController>() != nullptr, c.boosters);
         UnloadScene();
     }
 }
