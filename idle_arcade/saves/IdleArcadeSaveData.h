@@ -2,3 +2,4 @@
 
 // The module's save records, one per file beside this one.
 #include "idle_arcade/saves/RoomsSaveData.h"
+#include "idle_arcade/saves/ProductsSaveData.h"

@@ -10,8 +10,11 @@
 #include "idle_arcade/controllers/character/ProductsCarriersController.h"
 #include "idle_arcade/controllers/character/VisitorsStackingsCollection.h"
 #include "idle_arcade/models/InteractorCharacterModel.h"
+#include "idle_arcade/views/carrying/ProductsCarrier.h"
 #include "idle_arcade/views/characters/InteractorCharacterView.h"
 #include "signals_toolkit/extensions/ContainerExtensions.h"
+
+#include <vector>
 
 namespace OrvikSDK::Modules::IdleArcade {
 
@@ -26,6 +29,7 @@ public:
         Eng::Di::Container& c = Container();
         using OrvikCore::Tools::Extensions::ContainerExtensions;
         ContainerExtensions::BindDefault<VisitorsStackingsCollection>(c);
+        BindProductCarriers();
         ContainerExtensions::BindDefault<ProductsCarriersController>(c);
         ContainerExtensions::BindDefault<InteractorCharacterModel>(c);
         ContainerExtensions::BindDefault<OrvikCore::Game::SceneObjectContextSwitchableTunnel>(c);
@@ -47,6 +51,14 @@ protected:
         Eng::Di::Container& c = Container();
         c.template Bind<InteractorCharacterView, TView, Eng::Di::InterfacesOf<TView>>().FromInstance(view);
         return true;
+    }
+
+    // Every product carrier on the character, in hierarchy order: the carriers' controller takes them
+    // in binding order.
+    void BindProductCarriers() {
+        std::vector<ProductsCarrier*> carriers;
+        GetComponentsInChildren(carriers, true);
+        for (ProductsCarrier* carrier : carriers) Container().template Bind<ProductsCarrier>().FromInstance(carrier);
     }
 
     // Set once the view is bound.
