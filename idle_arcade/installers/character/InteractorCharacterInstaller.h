@@ -7,6 +7,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
 #include "game_framework/controllers/SceneObjectContextSwitchableTunnel.h"
+#include "idle_arcade/controllers/character/InteractionController.h"
 #include "idle_arcade/controllers/character/ProductsCarriersController.h"
 #include "idle_arcade/controllers/character/VisitorsStackingsCollection.h"
 #include "idle_arcade/models/InteractorCharacterModel.h"
@@ -19,7 +20,7 @@
 namespace OrvikSDK::Modules::IdleArcade {
 
 // The installer of every character context (the player, the assistants): the character's view,
-// its carriers and visitor stacks, its model in the scene's registry, and, last, the tunnel that
+// its carriers and visitor stacks, its model in the scene's registry, its interaction loop, and, last, the tunnel that
 // hands its state-switched controllers to the scene. TView is the character's view class.
 template <class TView>
 class InteractorCharacterInstaller : public Eng::Di::MonoInstaller {
@@ -32,6 +33,7 @@ public:
         BindProductCarriers();
         ContainerExtensions::BindDefault<ProductsCarriersController>(c);
         ContainerExtensions::BindDefault<InteractorCharacterModel>(c);
+        ContainerExtensions::BindDefault<InteractionController>(c);
         ContainerExtensions::BindDefault<OrvikCore::Game::SceneObjectContextSwitchableTunnel>(c);
     }
 

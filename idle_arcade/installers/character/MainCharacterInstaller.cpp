@@ -2,6 +2,7 @@
 
 #include "engine/data/TypeRegistry.h"
 #include "idle_arcade/controllers/character/LooseRigidbodyRunnerController.h"
+#include "idle_arcade/controllers/character/MainCharacterInteractionValidateController.h"
 #include "idle_arcade/controllers/character/MainCharacterLooseRunnerSpeedController.h"
 #include "idle_arcade/controllers/character/MainCharacterRoomSpawnController.h"
 
@@ -13,6 +14,7 @@ using OrvikCore::Tools::Extensions::ContainerExtensions;
 
 void MainCharacterInstaller::Fields(Eng::FieldVisitor& v) {
     MonoInstaller::Fields(v);
+    v.Field("_enableInteractionValidator", _enableInteractionValidator);
     v.Field("_enableMainCharacterSpawnSpots", _enableMainCharacterSpawnSpots);
 }
 
@@ -20,6 +22,7 @@ void MainCharacterInstaller::InstallBindings() {
     InteractorCharacterInstaller::InstallBindings();
     if (!_view) return;
     Eng::Di::Container& c = Container();
+    if (_enableInteractionValidator) ContainerExtensions::BindDefault<MainCharacterInteractionValidateController>(c);
     if (_enableMainCharacterSpawnSpots) {
         ContainerExtensions::BindDefault<MainCharacterRoomSpawnController>(c);
         c.BindExecutionOrder<MainCharacterRoomSpawnController>(MainCharacterRoomSpawnController::kExecutionOrder);

@@ -6,13 +6,15 @@
 namespace OrvikSDK::Modules::IdleArcade {
 
 // The player's character context: everything of a character, then the joystick runner with the
-// speed rule of the player, and, when switched on, the start in the room the player was last in.
+// speed rule of the player, and, when switched on, the same-room rule of what it uses and the start
+// in the room the player was last in.
 class MainCharacterInstaller : public InteractorCharacterInstaller<MainCharacterView> {
 public:
     void InstallBindings() override;
     void Fields(Eng::FieldVisitor& v) override;
 
 private:
+    bool _enableInteractionValidator = false;
     bool _enableMainCharacterSpawnSpots = false;
 };
 

@@ -2,8 +2,10 @@
 
 #include "engine/data/TypeRegistry.h"
 #include "engine/pathfinding/GridGraph.h"
+#include "idle_arcade/controllers/scene/IAPopUpRunController.h"
 #include "idle_arcade/controllers/scene/InteractorCharactersCollection.h"
 #include "idle_arcade/controllers/scene/PathGraphValidateController.h"
+#include "idle_arcade/controllers/scene/PopUpSpawnerController.h"
 #include "idle_arcade/controllers/scene/RoomsOpeningController.h"
 #include "idle_arcade/views/rooms/RoomsList.h"
 #include "signals_toolkit/extensions/ContainerExtensions.h"
@@ -20,8 +22,10 @@ void IdleArcadeSceneInstaller::InstallBindings() {
     BindLevelObjects();
     ContainerExtensions::BindDefault<InteractorCharactersCollection>(c);
     ContainerExtensions::BindDefault<PathGraphValidateController>(c);
+    ContainerExtensions::BindDefault<PopUpSpawnerController>(c);
     ContainerExtensions::BindDefault<RoomsOpeningController>(c);
     c.BindExecutionOrder<RoomsOpeningController>(RoomsOpeningController::kExecutionOrder);
+    ContainerExtensions::BindDefault<IAPopUpRunController>(c);
 }
 
 void IdleArcadeSceneInstaller::BindLevelObjects() {

@@ -42,13 +42,15 @@ TEST_F(ModuleInstallersTest, EachContextHoldsTheModulesBindingsInTheirOrder) {
     const std::vector<std::string> project = TestSupport::DumpBindings(*Eng::Di::ProjectContext::Instance().GetContainer());
     EXPECT_EQ(project.back(), "RoomsSaveData as RoomsSaveData single eager");
 
-    EXPECT_EQ(Slice(TestSupport::DumpBindings(world->sceneContainer()), "RoomsList", 5),
+    EXPECT_EQ(Slice(TestSupport::DumpBindings(world->sceneContainer()), "RoomsList", 7),
               (std::vector<std::string>{
                   "RoomsList as RoomsList single lazy",
                   "GridGraph as GridGraph single lazy",
                   "InteractorCharactersCollection as InteractorCharactersCollection single eager",
                   "PathGraphValidateController as PathGraphValidateController, IInitializable single eager",
+                  "PopUpSpawnerController as PopUpSpawnerController single eager",
                   "RoomsOpeningController as RoomsOpeningController, IInitializable single eager",
+                  "IAPopUpRunController as IAPopUpRunController single eager",
               }));
 
     EXPECT_EQ(Slice(TestSupport::DumpBindings(world->sceneContainer()), "ProductsPanel", 4),
@@ -76,7 +78,10 @@ TEST_F(ModuleInstallersTest, EachContextHoldsTheModulesBindingsInTheirOrder) {
                   "ProductsCarrier as ProductsCarrier instance lazy",
                   "ProductsCarriersController as ProductsCarriersController single eager",
                   "InteractorCharacterModel as InteractorCharacterModel single eager",
+                  "InteractionController as InteractionController single eager",
                   "SceneObjectContextSwitchableTunnel as SceneObjectContextSwitchableTunnel, IDisposable single eager",
+                  "MainCharacterInteractionValidateController as MainCharacterInteractionValidateController, "
+                  "IInteractionValidator single eager",
                   "MainCharacterRoomSpawnController as MainCharacterRoomSpawnController, IInitializable single eager",
                   "LooseRigidbodyRunnerController as LooseRigidbodyRunnerController, ISwitchableByState, "
                   "IFixedTickable single eager",

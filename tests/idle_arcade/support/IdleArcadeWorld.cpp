@@ -1,5 +1,6 @@
 #include "tests/idle_arcade/support/IdleArcadeWorld.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -10,6 +11,7 @@
 #include "engine/services/MainThreadPost.h"
 #include "game_framework/installers/OrvikCoreProjectInstaller.h"
 #include "game_framework/levels/LevelManager.h"
+#include "game_framework/settings/GameCoreSettings.h"
 #include "idle_arcade/controllers/character/LooseRigidbodyRunnerController.h"
 #include "idle_arcade/controllers/scene/RoomsOpeningController.h"
 #include "idle_arcade/installers/project/IdleArcadeProjectInstaller.h"
@@ -41,6 +43,7 @@ void MountTestAssets() {
 World::World(const std::filesystem::path& dataFolder) : _levelRef(kLevel) {
     MountTestAssets();
     UseTestProductKinds();
+    AddModulePopUps();
     auto store = std::make_shared<Eng::SaveStore>(Eng::SaveStoreOptions{dataFolder});
     store->KeepToFramesOf(Eng::Engine::Get());  // as the game's start-up has it
     _platform.saveStore = store;
@@ -55,6 +58,17 @@ World::World(const std::filesystem::path& dataFolder) : _levelRef(kLevel) {
     Eng::SceneObject& project = *Eng::Di::ProjectContext::Instance().sceneObject();
     project.AddComponent<OrvikCore::Game::OrvikCoreProjectInstaller>();
     project.AddComponent<IdleArcadeProjectInstaller>();
+}
+
+// The module's pop-ups, as a game that composes the module lists them in its settings (the
+// framework's own programs do not know the module's pop-up classes).
+void World::AddModulePopUps() {
+    std::vector<Eng::AssetRef>& blueprints = OrvikCore::Game::GameCoreSettings::def().popUps.blueprints;
+    for (const char* key : kModulePopUps) {
+        const bool listed =
+            std::any_of(blueprints.begin(), blueprints.end(), [key](const Eng::AssetRef& ref) { return ref.key() == key; });
+        if (!listed) blueprints.emplace_back(key);
+    }
 }
 
 void World::LoadScene() {

@@ -31,6 +31,8 @@ public:
     static constexpr const char* kAssetsPrefix = "tests/idle_arcade";
     static constexpr const char* kScene = "tests/idle_arcade/scenes/IdleArcadeTestScene";
     static constexpr const char* kLevel = "tests/idle_arcade/levels/IdleArcadeTestLevel";
+    static constexpr const char* kModulePopUps[] = {"ui/popups/InteractPopUp", "ui/popups/OrderPopUp",
+                                                    "ui/popups/EmojiPopUp", "ui/popups/MaxPopUp", "ui/popups/NoMoneyPopUp"};
 
     // Saves go to `dataFolder`. A running engine is needed.
     explicit World(const std::filesystem::path& dataFolder);
@@ -58,6 +60,8 @@ public:
     const Eng::PlatformServices& platform() const { return _platform; }
 
 private:
+    static void AddModulePopUps();
+
     Eng::PlatformServices _platform;
     Eng::AssetRef _levelRef;
     Eng::Scene* _scene = nullptr;
