@@ -13,6 +13,7 @@
 #include "idle_arcade/views/carrying/ProductsCarrier.h"
 #include "idle_arcade/views/products/ProductView.h"
 #include "idle_arcade/views/storages/ProductStorage.h"
+#include "idle_arcade/views/storages/ProductStorageInteractItem.h"
 
 namespace OrvikSDK::Modules::IdleArcade {
 
@@ -52,14 +53,14 @@ void ProductsCarriersController::OnInteract(InteractorCharacterModel* who, Produ
         DispatchNoSpace(carrier);
         return;
     }
-    const bool continued = storage->id() == "Pistol", repeatable = !continued;  // TEMPORARY
-    if (continued) {
+    const ProductStorageInteractItem* item = storage->interactItem();
+    if (item && item->continued()) {
         if (_gettingOutRoutines.contains(storage)) {
             Eng::Debug::LogError("Already running getting out for Product Storage " + storage->sceneObject()->name());
             return;
         }
         _gettingOutRoutines[storage] = uep->StartRoutine(RunGettingOut(storage, carrier));
-    } else if (repeatable) {
+    } else if (item && item->repeatable()) {
         Eng::Ref<ProductStorage> from(storage);
         Eng::Ref<ProductsCarrier> into(carrier);
         std::weak_ptr<int> life = _life;

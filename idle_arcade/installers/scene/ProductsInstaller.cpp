@@ -2,6 +2,7 @@
 
 #include "engine/data/TypeRegistry.h"
 #include "engine/services/SaveStore.h"
+#include "idle_arcade/controllers/scene/ProductOrderController.h"
 #include "idle_arcade/controllers/scene/ProductsAcceptController.h"
 #include "idle_arcade/controllers/scene/ProductsController.h"
 #include "idle_arcade/models/ProductsModel.h"
@@ -23,6 +24,7 @@ void ProductsInstaller::InstallBindings() {
     const std::shared_ptr<Eng::ISaveStore> store = *c.Resolve<std::shared_ptr<Eng::ISaveStore>>();
     ContainerExtensions::BindDefault<ProductsModel>(c).WithArguments(store);
     ContainerExtensions::BindDefault<ProductsController>(c);
+    ContainerExtensions::BindDefault<ProductOrderController>(c);
     ContainerExtensions::BindDefault<ProductsAcceptController>(c);
 }
 

@@ -3,6 +3,9 @@
 #include "engine/data/TypeRegistry.h"
 #include "engine/di/Container.h"
 #include "engine/scene/SceneObject.h"
+#include "idle_arcade/controllers/scene/ProductOrderController.h"
+#include "idle_arcade/views/carrying/ProductsCarrier.h"
+#include "idle_arcade/views/popups/OrderPopUp.h"
 #include "idle_arcade/views/storages/LimitedProductStorage.h"
 
 namespace OrvikSDK::Modules::IdleArcade {
@@ -10,6 +13,7 @@ namespace OrvikSDK::Modules::IdleArcade {
 ENG_REGISTER_TYPE(MaxHintSpot);
 ENG_REGISTER_TYPE(ProductHintSpot);
 ENG_REGISTER_TYPE(MaxHintSpotHandler);
+ENG_REGISTER_TYPE(ProductHintSpotHandler);
 
 void ProductHintSpot::Fields(Eng::FieldVisitor& v) {
     Behaviour::Fields(v);
@@ -54,6 +58,48 @@ void MaxHintSpotHandler::Construct() {
 void MaxHintSpotHandler::ValidateInternal(bool) {
     LimitedProductStorage* pile = storage();
     if (MaxHintSpot* spot = _spot.Get()) spot->sceneObject()->SetActive(pile && pile->IsMax());
+}
+
+void ProductHintSpotHandler::Fields(Eng::FieldVisitor& v) {
+    HintSpotHandler::Fields(v);
+    v.Field("_spot", _spot);
+    v.Field("_icon", _icon);
+}
+
+void ProductHintSpotHandler::Inject(Eng::Di::Injector& in) {
+    HintSpotHandler::Inject(in);
+    in(productOrderController);
+}
+
+ProductsCarrier* ProductHintSpotHandler::productsCarrier() {
+    if (!_productsCarrier) _productsCarrier = GetComponent<ProductsCarrier>();
+    return _productsCarrier.Get();
+}
+
+void ProductHintSpotHandler::Construct() {
+    HintSpotHandler::Construct();
+    if (ProductsCarrier* carrier = productsCarrier()) {
+        Eng::Ref<ProductHintSpotHandler> self(this);
+        carrier->onChange.On([self] { self->Validate(); })->OffWhen([self] { return !self; }, false);
+    }
+}
+
+void ProductHintSpotHandler::HidePopUp() {
+    if (OrvikCore::Game::PopUpView* shown = _popUp.Get()) productOrderController->DespawnOrderPopUp(shown);
+    _popUp = nullptr;
+}
+
+void ProductHintSpotHandler::ValidateInternal(bool) {
+    if (!sceneObject()->activeInHierarchy()) {
+        HidePopUp();
+        return;
+    }
+    ProductsCarrier* carrier = productsCarrier();
+    const bool empty = carrier && carrier->IsEmpty();
+    ProductHintSpot* spot = _spot.Get();
+    if (spot) spot->sceneObject()->SetActive(empty);
+    if (!empty) HidePopUp();
+    else if (!_popUp && spot) _popUp = productOrderController->SpawnOrderPopUp(_icon, spot->popUpPoint());
 }
 
 }  // namespace OrvikSDK::Modules::IdleArcade

@@ -8,6 +8,7 @@
 #include "idle_arcade/controllers/room/ProductStorageCollection.h"
 #include "idle_arcade/views/products/ProductView.h"
 #include "idle_arcade/views/storages/ProductGetOutAnimation.h"
+#include "idle_arcade/views/storages/ProductStorageInteractItem.h"
 
 #include <algorithm>
 
@@ -65,6 +66,11 @@ ProductView* ProductStorage::Create() {
 
 void ProductStorage::ReturnToPool(ProductView* product) {
     if (_pool) _pool->Despawn(product);
+}
+
+ProductStorageInteractItem* ProductStorage::interactItem() {
+    if (!_interactItem) _interactItem = GetComponent<ProductStorageInteractItem>();
+    return _interactItem.Get();
 }
 
 bool ProductStorage::Spawned(const ProductView* product) const {

@@ -16,6 +16,7 @@ namespace OrvikSDK::Modules::IdleArcade {
 
 class ProductGetOutAnimation;
 class ProductStorageCollection;
+class ProductStorageInteractItem;
 class ProductView;
 
 // A place in a room where characters take products of one kind: a pile (limited) or an endless
@@ -51,6 +52,8 @@ public:
     float gettingOutDelay() const { return _gettingOutDelay; }
     int getOutRequests() const { return _getOutRequests; }
     bool Spawned(const ProductView* product) const;
+    // The item on the same object, found on first use and kept.
+    ProductStorageInteractItem* interactItem();
 
     void Fields(Eng::FieldVisitor& v) override;
 
@@ -72,6 +75,7 @@ protected:
 private:
     ProductView* NewProduct();
 
+    Eng::Ref<ProductStorageInteractItem> _interactItem;
     std::vector<Eng::Ref<ProductView>> _spawnedProducts;
     std::optional<OrvikCore::Plugins::Tools::OrvikTools::LittleHelpers::SimplePool<ProductView>> _pool;
     int _getOutRequests = 0;

@@ -53,11 +53,12 @@ TEST_F(ModuleInstallersTest, EachContextHoldsTheModulesBindingsInTheirOrder) {
                   "IAPopUpRunController as IAPopUpRunController single eager",
               }));
 
-    EXPECT_EQ(Slice(TestSupport::DumpBindings(world->sceneContainer()), "ProductsPanel", 4),
+    EXPECT_EQ(Slice(TestSupport::DumpBindings(world->sceneContainer()), "ProductsPanel", 5),
               (std::vector<std::string>{
                   "ProductsPanel as ProductsPanel single lazy",
                   "ProductsModel as ProductsModel single eager",
                   "ProductsController as ProductsController single eager",
+                  "ProductOrderController as ProductOrderController single eager",
                   "ProductsAcceptController as ProductsAcceptController single eager",
               }));
 
