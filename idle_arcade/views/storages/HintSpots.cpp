@@ -22,9 +22,13 @@ void ProductHintSpot::Fields(Eng::FieldVisitor& v) {
 
 void HintSpotHandler::Inject(Eng::Di::Injector& in) {
     CoreView::Inject(in);
-    Eng::Di::Kernel* kernel = nullptr;
-    in(kernel);
-    kernel->AddInitializable(this);
+    in(_kernel);
+}
+
+// Once every level has its fields: a kernel that has started initialises it at once.
+void HintSpotHandler::Construct() {
+    CoreView::Construct();
+    _kernel->AddInitializable(this);
 }
 
 void HintSpotHandler::OnEnable() {

@@ -33,6 +33,7 @@ private:
 // once when its context initialises it.
 class HintSpotHandler : public OrvikCore::Game::CoreView, public Eng::Di::IInitializable {
 public:
+    void Construct() override;
     void Initialize() override { Validate(); }
     void OnEnable() override;
     void OnDisable() override;
@@ -40,6 +41,9 @@ public:
 protected:
     HintSpotHandler() = default;
     void Inject(Eng::Di::Injector& in) override;
+
+private:
+    Eng::Di::Kernel* _kernel = nullptr;
 };
 
 // Shows its spot exactly while the pile on its object is at its maximum.
