@@ -4,6 +4,8 @@
 #include "engine/data/Instantiate.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/RectTransform.h"
 #include "idle_arcade/configs/ProductDataConfig.h"
 #include "idle_arcade/views/products/ProductPanelItem.h"
 
@@ -32,6 +34,9 @@ void ProductsPanel::Create(const ProductDataConfig& config) {
     item->sceneObject()->SetActive(true);
     item->SetIcon(config.icon);
     _items[config.id] = item;
+    // The rows' layout group places the new row.
+    if (auto* rect = dynamic_cast<Eng::RectTransform*>(sample->transform()->parent()))
+        Eng::LayoutRebuilder::MarkLayoutForRebuild(*rect);
 }
 
 ProductPanelItem* ProductsPanel::Item(const std::string& id) const {

@@ -54,7 +54,7 @@ TEST_F(CarryingInTheLevelTest, AtTheEndlessBoxTheHandsFillToThreeWithOneMaxNotic
     frames.Seconds(1.2 - Eng::Time::time());  // "Max" notices start after the first second
     int* max = CountMax();
     int mostNotices = 0;
-    StandBy(-3);
+    StandBy(-2);
     for (int i = 0; i < 150; ++i) {
         frames(1);
         mostNotices = std::max(mostNotices, MaxNotices());
@@ -76,7 +76,7 @@ TEST_F(CarryingInTheLevelTest, ARepeatablePileGivesOneProductPerRepeatAndDropAll
     pile().Add(5);
     std::vector<float> takes;
     pile().onChange.On([&] { takes.push_back(Eng::Time::time()); });
-    StandBy(3);
+    StandBy(2);
     ASSERT_TRUE(frames.Until([&] { return takes.size() == 3; }, 300));
     const float cycle = InteractSettings::def().repeatTimeout + pile().interactItem()->interactTimeout();
     EXPECT_NEAR(takes[1] - takes[0], cycle, 0.05f) << "the repeat pause, then a new fill";

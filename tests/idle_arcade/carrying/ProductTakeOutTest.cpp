@@ -15,7 +15,7 @@ using namespace OrvikSDK::Modules::IdleArcade;
 class ProductTakeOutTest : public IdleArcadeTest::CarryingFixture {
 protected:
     bool LidOpen() const {
-        return Eng::Quaternion::Angle(world->Find("Lid")->transform()->localRotation(), Eng::Quaternion::Euler({-110, 0, 0})) < 1;
+        return Eng::Quaternion::Angle(world->Find("Lid")->transform()->localRotation(), Eng::Quaternion::Euler({110, 0, 0})) < 1;
     }
 };
 

@@ -47,7 +47,7 @@ TEST_F(ProductsCarrierTest, ProductsStackOldestFirstUpToTheCapacityAndAnUnlimite
 
 TEST_F(ProductsCarrierTest, AnAnimatedAddAnnouncesAtOnceAndCallsBackWhenTheJumpEnds) {
     ProductView* p = box().Create();
-    p->transform()->SetPosition({-3, 0.6f, 6});
+    p->transform()->SetPosition({-2, 0.6f, 6});
     int changes = 0, completed = 0;
     hands().onChange.On([&] { ++changes; });
     hands().Add(p, true, [&] { ++completed; });

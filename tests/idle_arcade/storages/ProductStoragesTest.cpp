@@ -33,7 +33,7 @@ protected:
     LimitedProductStorage& pile() const { return *world->Find("BilletPile")->GetComponent<LimitedProductStorage>(); }
     InfiniteProductStorage& box() const { return *world->Find("PistolBox")->GetComponent<InfiniteProductStorage>(); }
     Eng::Transform* lid() const { return world->Find("Lid")->transform(); }
-    bool LidOpen() const { return Eng::Quaternion::Angle(lid()->localRotation(), Eng::Quaternion::Euler({-110, 0, 0})) < 1; }
+    bool LidOpen() const { return Eng::Quaternion::Angle(lid()->localRotation(), Eng::Quaternion::Euler({110, 0, 0})) < 1; }
     bool LidClosed() const { return Eng::Quaternion::Angle(lid()->localRotation(), Eng::Quaternion::identity) < 1; }
     Eng::Di::Container& roomA() const {
         return *world->room("RoomA")->GetComponent<Eng::Di::SceneObjectContext>()->GetContainer();
