@@ -81,4 +81,24 @@ TEST_F(ProductTakeOutTest, SignalsOfAnotherCharacterAndKindsNoCarrierAcceptsTake
     EXPECT_EQ(log.Messages(Eng::LogType::Error), std::vector<std::string>{"Can't find carrier for Coffee"});
 }
 
+// A pile behind a lid: a take waits for the lid to open. When another character empties the pile
+// meanwhile, the take gets nothing, and its take-out is still finished, so the lid closes again.
+TEST_F(ProductTakeOutTest, ATakeFromAPileEmptiedWhileItsLidOpensGetsNothingAndClosesTheLid) {
+    Eng::Di::Container& room = *world->room("RoomA")->GetComponent<Eng::Di::SceneObjectContext>()->GetContainer();
+    Eng::SceneObject* made =
+        room.InstantiatePrefab(*Eng::Assets::LoadTemplate("tests/idle_arcade/templates/LiddedPile"), world->room("RoomA")->transform());
+    auto& lidded = *made->GetComponent<LimitedProductStorage>();
+    lidded.Add(1);
+    Eng::LogCapture log;
+    Interact(lidded);
+    ProductView* other = nullptr;
+    lidded.GetOut([&](ProductView* p) { other = p; });  // another character's take, its lid already open
+    ASSERT_NE(other, nullptr);
+    frames.Seconds(0.5);
+    EXPECT_TRUE(hands().IsEmpty());
+    EXPECT_EQ(lidded.getOutRequests(), 0) << "the waiting take finished all the same";
+    EXPECT_TRUE(log.Messages(Eng::LogType::Error).empty());
+    (void)other;
+}
+
 }  // namespace
