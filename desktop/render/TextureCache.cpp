@@ -53,7 +53,8 @@ const TextureCache::Texture& TextureCache::Sprite(const std::string& key) {
     const std::shared_ptr<Eng::Texture2D> image = Eng::Assets::LoadTexture(key);
     Texture texture = _white;
     if (image) {
-        texture = {UploadTexture(image->GetPixels32().data(), image->width(), image->height()), image->width(), image->height()};
+        texture = {UploadTexture(image->GetPixels32().data(), image->width(), image->height()), image->width(),
+                   image->height()};
     } else {
         Eng::Debug::LogWarning("Sprite \"" + key + "\" has no readable image at " +
                                (Eng::Assets::Root() / (key + ".png")).string() + "; it shows white.");

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <string>
+
 #include "engine/data/AssetRef.h"
 #include "engine/data/FieldVisitor.h"
 #include "game_framework/settings/DataConfig.h"
-
-#include <string>
 
 namespace OrvikSDK::Modules::IdleArcade {
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "engine/data/FieldVisitor.h"
 #include "game_framework/settings/DataConfig.h"
 #include "idle_arcade/configs/ProductDataConfig.h"
-
-#include <memory>
-#include <vector>
 
 namespace OrvikSDK::Modules::IdleArcade {
 

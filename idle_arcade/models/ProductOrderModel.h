@@ -1,11 +1,11 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/scene/Ref.h"
 #include "game_framework/models/CoreModel.h"
 #include "idle_arcade/configs/ProductDataConfig.h"
 #include "idle_arcade/views/popups/OrderPopUp.h"
-
-#include <memory>
 
 namespace OrvikSDK::Modules::IdleArcade {
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "game_framework/models/CoreModel.h"
-#include "idle_arcade/saves/ProductsSaveData.h"
-
 #include <memory>
 #include <string>
 #include <unordered_map>
+
+#include "game_framework/models/CoreModel.h"
+#include "idle_arcade/saves/ProductsSaveData.h"
 
 namespace OrvikSDK::Modules::IdleArcade {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "game_framework/saves/SaveData.h"
-
 #include <map>
 #include <optional>
 #include <string>
+
+#include "game_framework/saves/SaveData.h"
 
 namespace OrvikSDK::Modules::IdleArcade {
 

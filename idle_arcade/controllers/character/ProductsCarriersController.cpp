@@ -75,7 +75,8 @@ void ProductsCarriersController::OnInteract(InteractorCharacterModel* who, Produ
     }
 }
 
-Eng::Routine ProductsCarriersController::RunGettingOut(Eng::Ref<ProductStorage> storage, Eng::Ref<ProductsCarrier> carrier) {
+Eng::Routine ProductsCarriersController::RunGettingOut(Eng::Ref<ProductStorage> storage,
+                                                       Eng::Ref<ProductsCarrier> carrier) {
     auto ready = std::make_shared<bool>(false);
     storage->PrepareToGetOut([ready] { *ready = true; });
     co_await Eng::WaitUntil([ready, storage] { return *ready || !storage; });
@@ -104,8 +105,7 @@ void ProductsCarriersController::TakeOne(ProductStorage& storage, ProductsCarrie
                 into->Add(product, true, [this, life] {
                     if (!life.expired()) onChange.Dispatch();
                 });
-            else if (from)
-                from->Return({product});
+            else if (from) from->Return({product});
         }
         if (finish && from) from->FinishGetOut({});
     });
@@ -137,7 +137,8 @@ bool ProductsCarriersController::IsCarryingProduct(const ProductDataConfig& conf
     return false;
 }
 
-bool ProductsCarriersController::IsCarryingAnyProduct(const std::vector<std::shared_ptr<ProductDataConfig>>& configs) const {
+bool ProductsCarriersController::IsCarryingAnyProduct(
+    const std::vector<std::shared_ptr<ProductDataConfig>>& configs) const {
     for (const auto& config : configs)
         if (config && IsCarryingProduct(*config)) return true;
     return false;

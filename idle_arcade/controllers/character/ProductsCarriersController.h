@@ -1,15 +1,15 @@
 #pragma once
 
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "engine/routines/Routine.h"
 #include "engine/routines/RoutineHandle.h"
 #include "engine/scene/Ref.h"
 #include "game_framework/controllers/ControllerInternal.h"
 #include "signals_toolkit/signals/TheSignal.h"
-
-#include <map>
-#include <memory>
-#include <string>
-#include <vector>
 
 namespace OrvikCore::Game {
 class EngineEventProvider;

@@ -1,13 +1,13 @@
 #include "idle_arcade/controllers/room/ProductStorageCollection.h"
 
+#include <algorithm>
+
 #include "engine/core/Debug.h"
 #include "engine/di/Container.h"
 #include "engine/scene/SceneObject.h"
 #include "idle_arcade/configs/ProductDataConfig.h"
 #include "idle_arcade/controllers/scene/ProductsController.h"
 #include "idle_arcade/views/storages/ProductStorage.h"
-
-#include <algorithm>
 
 namespace OrvikSDK::Modules::IdleArcade {
 

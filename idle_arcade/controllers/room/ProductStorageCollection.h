@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/di/Kernel.h"
-#include "game_framework/controllers/ControllerInternal.h"
-
 #include <string>
 #include <vector>
+
+#include "engine/di/Kernel.h"
+#include "game_framework/controllers/ControllerInternal.h"
 
 namespace OrvikSDK::Modules::IdleArcade {
 

@@ -1,5 +1,7 @@
 #include "idle_arcade/controllers/scene/ProductOrderController.h"
 
+#include <algorithm>
+
 #include "engine/di/Container.h"
 #include "engine/math/Random.h"
 #include "game_framework/popups/PopUpsController.h"
@@ -7,8 +9,6 @@
 #include "idle_arcade/controllers/scene/ProductsController.h"
 #include "idle_arcade/models/ProductOrderModel.h"
 #include "idle_arcade/views/popups/OrderPopUp.h"
-
-#include <algorithm>
 
 namespace OrvikSDK::Modules::IdleArcade {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/data/AssetRef.h"
-#include "game_framework/controllers/ControllerInternal.h"
-
 #include <memory>
 #include <vector>
+
+#include "engine/data/AssetRef.h"
+#include "game_framework/controllers/ControllerInternal.h"
 
 namespace Eng {
 class Transform;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "game_framework/controllers/ControllerInternal.h"
-
 #include <functional>
 #include <vector>
+
+#include "game_framework/controllers/ControllerInternal.h"
 
 namespace OrvikSDK::Modules::IdleArcade {
 

@@ -1,12 +1,12 @@
 #include "idle_arcade/controllers/scene/ProductsController.h"
 
+#include <algorithm>
+
 #include "engine/core/Debug.h"
 #include "engine/di/Container.h"
 #include "idle_arcade/models/ProductsModel.h"
 #include "idle_arcade/settings/ProductsSettings.h"
 #include "idle_arcade/views/products/ProductsPanel.h"
-
-#include <algorithm>
 
 namespace OrvikSDK::Modules::IdleArcade {
 

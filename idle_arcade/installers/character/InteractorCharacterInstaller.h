@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Debug.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/di/Context.h"
@@ -14,8 +16,6 @@
 #include "idle_arcade/views/carrying/ProductsCarrier.h"
 #include "idle_arcade/views/characters/InteractorCharacterView.h"
 #include "signals_toolkit/extensions/ContainerExtensions.h"
-
-#include <vector>
 
 namespace OrvikSDK::Modules::IdleArcade {
 

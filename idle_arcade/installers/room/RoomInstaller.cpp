@@ -1,5 +1,7 @@
 #include "idle_arcade/installers/room/RoomInstaller.h"
 
+#include <memory>
+
 #include "engine/data/TypeRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "game_framework/controllers/SceneObjectContextSwitchableTunnel.h"
@@ -9,8 +11,6 @@
 #include "idle_arcade/signals/IASgnl.h"
 #include "idle_arcade/views/rooms/Room.h"
 #include "signals_toolkit/extensions/ContainerExtensions.h"
-
-#include <memory>
 
 namespace OrvikSDK::Modules::IdleArcade {
 

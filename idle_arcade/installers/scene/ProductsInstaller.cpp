@@ -1,5 +1,7 @@
 #include "idle_arcade/installers/scene/ProductsInstaller.h"
 
+#include <memory>
+
 #include "engine/data/TypeRegistry.h"
 #include "engine/services/SaveStore.h"
 #include "idle_arcade/controllers/scene/ProductOrderController.h"
@@ -8,8 +10,6 @@
 #include "idle_arcade/models/ProductsModel.h"
 #include "idle_arcade/views/products/ProductsPanel.h"
 #include "signals_toolkit/extensions/ContainerExtensions.h"
-
-#include <memory>
 
 namespace OrvikSDK::Modules::IdleArcade {
 

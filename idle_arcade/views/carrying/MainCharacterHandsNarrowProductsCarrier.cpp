@@ -1,8 +1,8 @@
 #include "idle_arcade/views/carrying/MainCharacterHandsNarrowProductsCarrier.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/di/Container.h"
-#include "engine/animation/Animator.h"
 #include "game_framework/animation/AnimatorParameterApplier.h"
 #include "idle_arcade/controllers/character/ProductsCarriersController.h"
 #include "idle_arcade/signals/IASgnl.h"

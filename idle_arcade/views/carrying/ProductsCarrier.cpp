@@ -1,5 +1,7 @@
 #include "idle_arcade/views/carrying/ProductsCarrier.h"
 
+#include <algorithm>
+
 #include "engine/core/Debug.h"
 #include "engine/math/Random.h"
 #include "engine/scene/SceneObject.h"
@@ -7,8 +9,6 @@
 #include "engine/tween/Tweens.h"
 #include "idle_arcade/views/products/ProductView.h"
 #include "signals_toolkit/haptic/IHapticService.h"
-
-#include <algorithm>
 
 namespace OrvikSDK::Modules::IdleArcade {
 
@@ -129,8 +129,8 @@ bool ProductsCarrier::IsLocked(const ProductView* product) const {
 bool ProductsCarrier::HasAnyLess(int value) const {
     for (const auto& config : acceptableDataConfigs()) {
         if (!config) continue;
-        const auto carried = std::count_if(_products.begin(), _products.end(),
-                                           [&](const ProductView* p) { return OfKind(p, config->id); });
+        const auto carried =
+            std::count_if(_products.begin(), _products.end(), [&](const ProductView* p) { return OfKind(p, config->id); });
         if (carried < value) return true;
     }
     return false;

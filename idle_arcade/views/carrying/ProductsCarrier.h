@@ -1,5 +1,10 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Ref.h"
@@ -7,11 +12,6 @@
 #include "idle_arcade/configs/ProductsGroupDataConfig.h"
 #include "idle_arcade/views/carrying/StackingCarrier.h"
 #include "signals_toolkit/signals/TheSignal.h"
-
-#include <functional>
-#include <memory>
-#include <string>
-#include <vector>
 
 namespace Eng {
 class Transform;

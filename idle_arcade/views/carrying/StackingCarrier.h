@@ -1,9 +1,9 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/di/Inject.h"
 #include "game_framework/levels/LevelItem.h"
-
-#include <functional>
 
 namespace OrvikCore::Game {
 class IHapticService;

@@ -1,12 +1,12 @@
 #pragma once
 
+#include <memory>
+#include <string>
+
 #include "engine/data/FieldVisitor.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 #include "idle_arcade/configs/ProductDataConfig.h"
-
-#include <memory>
-#include <string>
 
 namespace OrvikCore::Game {
 class BoundsMB;

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/scene/Ref.h"
-#include "game_framework/views/ui/CoreUIView.h"
-
 #include <map>
 #include <string>
+
+#include "engine/scene/Ref.h"
+#include "game_framework/views/ui/CoreUIView.h"
 
 namespace OrvikSDK::Modules::IdleArcade {
 

@@ -1,12 +1,12 @@
 #include "idle_arcade/views/storages/BoxGetOutAnimations.h"
 
+#include <utility>
+
 #include "engine/data/TypeRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "signals_toolkit/animations/PulseAnimations.h"
-
-#include <utility>
 
 namespace OrvikSDK::Modules::IdleArcade {
 

@@ -1,5 +1,7 @@
 #include "idle_arcade/views/storages/LimitedProductStorage.h"
 
+#include <algorithm>
+
 #include "engine/core/Debug.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/scene/SceneObject.h"
@@ -7,8 +9,6 @@
 #include "engine/tween/Tweens.h"
 #include "game_framework/arrangers/BoundsMBArrangeChildren.h"
 #include "idle_arcade/views/products/ProductView.h"
-
-#include <algorithm>
 
 namespace OrvikSDK::Modules::IdleArcade {
 
@@ -53,7 +53,8 @@ void LimitedProductStorage::AddInternal(ProductView* product, int index) {
     product->transform()->SetParent(pileParent());
     if (index >= 0) {
         product->transform()->SetSiblingIndex(index);
-        _products.insert(_products.begin() + std::min<std::size_t>(index, _products.size()), Eng::Ref<ProductView>(product));
+        _products.insert(_products.begin() + std::min<std::size_t>(index, _products.size()),
+                         Eng::Ref<ProductView>(product));
     } else {
         _products.emplace_back(product);
     }

@@ -1,12 +1,12 @@
 #include "idle_arcade/views/storages/LinearProductContainerArranger.h"
 
+#include <stdexcept>
+
 #include "engine/data/TypeRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "idle_arcade/views/products/ProductView.h"
-
-#include <stdexcept>
 
 namespace OrvikSDK::Modules::IdleArcade {
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/math/Vector3.h"
 #include "engine/scene/Behaviour.h"
-
-#include <vector>
 
 namespace OrvikSDK::Modules::IdleArcade {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/scene/Behaviour.h"
-
 #include <functional>
+
+#include "engine/scene/Behaviour.h"
 
 namespace OrvikSDK::Modules::IdleArcade {
 

@@ -1,5 +1,7 @@
 #include "idle_arcade/views/storages/ProductStorage.h"
 
+#include <algorithm>
+
 #include "engine/core/Debug.h"
 #include "engine/data/Assets.h"
 #include "engine/data/Instantiate.h"
@@ -9,8 +11,6 @@
 #include "idle_arcade/views/products/ProductView.h"
 #include "idle_arcade/views/storages/ProductGetOutAnimation.h"
 #include "idle_arcade/views/storages/ProductStorageInteractItem.h"
-
-#include <algorithm>
 
 namespace OrvikSDK::Modules::IdleArcade {
 
@@ -44,9 +44,9 @@ const std::string& ProductStorage::id() const {
 }
 
 ProductView* ProductStorage::NewProduct() {
-    const Eng::SceneObject* blueprint =
-        _dataConfig && _dataConfig->viewBlueprint.IsValid() ? Eng::Assets::LoadTemplate(_dataConfig->viewBlueprint.key())
-                                                            : nullptr;
+    const Eng::SceneObject* blueprint = _dataConfig && _dataConfig->viewBlueprint.IsValid()
+                                            ? Eng::Assets::LoadTemplate(_dataConfig->viewBlueprint.key())
+                                            : nullptr;
     const ProductView* view = blueprint ? blueprint->GetComponent<ProductView>() : nullptr;
     if (!view) {
         Eng::Debug::LogError("ProductStorage " + sceneObject()->name() + " has no product template.");
@@ -81,8 +81,7 @@ void ProductStorage::PrepareToGetOut(std::function<void()> onComplete) {
     ++_getOutRequests;
     if (ProductGetOutAnimation* animation = _getOutAnimation.Get(); animation && _getOutRequests == 1)
         animation->Prepare(std::move(onComplete));
-    else if (onComplete)
-        onComplete();
+    else if (onComplete) onComplete();
 }
 
 void ProductStorage::GetOut(std::function<void(ProductView*)> onGet) {
@@ -102,8 +101,7 @@ void ProductStorage::FinishGetOut(std::function<void()> onComplete) {
     --_getOutRequests;
     if (ProductGetOutAnimation* animation = _getOutAnimation.Get(); animation && _getOutRequests == 0)
         animation->Finish(std::move(onComplete));
-    else if (onComplete)
-        onComplete();
+    else if (onComplete) onComplete();
 }
 
 void ProductStorage::Return(const std::vector<ProductView*>& products) {

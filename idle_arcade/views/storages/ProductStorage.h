@@ -1,16 +1,16 @@
 #pragma once
 
-#include "engine/scene/Ref.h"
-#include "engine/scene/Transform.h"
-#include "game_framework/views/CoreView.h"
-#include "idle_arcade/configs/ProductDataConfig.h"
-#include "signals_toolkit/helpers/SimplePool.h"
-
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "engine/scene/Ref.h"
+#include "engine/scene/Transform.h"
+#include "game_framework/views/CoreView.h"
+#include "idle_arcade/configs/ProductDataConfig.h"
+#include "signals_toolkit/helpers/SimplePool.h"
 
 namespace OrvikSDK::Modules::IdleArcade {
 

@@ -30,8 +30,8 @@ ProductStorage* ProductStorageAmountDisplay::storage() {
 void ProductStorageAmountDisplay::Construct() {
     InjCoreBehaviour::Construct();
     Eng::Ref<ProductStorageAmountDisplay> self(this);
-    productsController->model->onChange.On([self](std::uint32_t) { self->Refresh(); })->OffWhen([self] { return !self; },
-                                                                                               false);
+    productsController->model->onChange.On([self](std::uint32_t) { self->Refresh(); })
+        ->OffWhen([self] { return !self; }, false);
     Refresh();
 }
 

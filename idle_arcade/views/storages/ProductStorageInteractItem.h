@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/scene/Ref.h"
-#include "idle_arcade/views/storages/ProductStorage.h"
 #include "idle_arcade/views/interact/InteractItem.h"
+#include "idle_arcade/views/storages/ProductStorage.h"
 
 namespace OrvikSDK::Modules::IdleArcade {
 

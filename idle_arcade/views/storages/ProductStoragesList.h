@@ -1,9 +1,9 @@
 #pragma once
 
+#include <string>
+
 #include "game_framework/collections/CachedChildrenList.h"
 #include "idle_arcade/views/storages/ProductStorage.h"
-
-#include <string>
 
 namespace OrvikSDK::Modules::IdleArcade {
 

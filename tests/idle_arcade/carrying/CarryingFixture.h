@@ -27,7 +27,8 @@ protected:
     using Storage = OrvikSDK::Modules::IdleArcade::IASgnl::ProductStorageSignals;
 
     OrvikSDK::Modules::IdleArcade::MainCharacterHandsNarrowProductsCarrier& hands() const {
-        return *world->Find("HandsCarrier")->GetComponent<OrvikSDK::Modules::IdleArcade::MainCharacterHandsNarrowProductsCarrier>();
+        return *world->Find("HandsCarrier")
+                    ->GetComponent<OrvikSDK::Modules::IdleArcade::MainCharacterHandsNarrowProductsCarrier>();
     }
     OrvikSDK::Modules::IdleArcade::ProductsCarriersController& carriers() const {
         return *world->playerContainer().Resolve<OrvikSDK::Modules::IdleArcade::ProductsCarriersController>();
@@ -45,7 +46,10 @@ protected:
         return *world->Find("PistolBox")->GetComponent<OrvikSDK::Modules::IdleArcade::InfiniteProductStorage>();
     }
     OrvikSignals::SignalHub& roomHub() const {
-        return *world->room("RoomA")->GetComponent<Eng::Di::SceneObjectContext>()->GetContainer()->Resolve<OrvikSignals::SignalHub>();
+        return *world->room("RoomA")
+                    ->GetComponent<Eng::Di::SceneObjectContext>()
+                    ->GetContainer()
+                    ->Resolve<OrvikSignals::SignalHub>();
     }
     OrvikSignals::SignalHub& sceneHub() const { return *world->sceneContainer().Resolve<OrvikSignals::SignalHub>(); }
     // What the storage's interact item dispatches when the character uses it, and stops using it.

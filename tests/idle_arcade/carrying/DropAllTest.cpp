@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/math/Random.h"
 #include "idle_arcade/views/carrying/BoundsMBArrangeProductsCarrier.h"
@@ -118,11 +118,8 @@ TEST_F(DropAllTest, ProductsAreConservedOverAScriptedRunOfTakesGiveOutsAndDrops)
                     billetsGiven += p->id() == "Billet";
                 }
                 break;
-            case 3:
-                hands().DropAll();
-                break;
-            default:
-                frames.Seconds(0.1);
+            case 3: hands().DropAll(); break;
+            default: frames.Seconds(0.1);
         }
         for (ProductView* p : hands().products())
             if (p->id() == "Pistol") boxMade.insert(p);

@@ -1,11 +1,11 @@
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "engine/core/Debug.h"
-#include "engine/time/Time.h"
 #include "engine/math/Quaternion.h"
+#include "engine/time/Time.h"
 #include "tests/idle_arcade/carrying/CarryingFixture.h"
 
 namespace {
@@ -15,7 +15,8 @@ using namespace OrvikSDK::Modules::IdleArcade;
 class ProductTakeOutTest : public IdleArcadeTest::CarryingFixture {
 protected:
     bool LidOpen() const {
-        return Eng::Quaternion::Angle(world->Find("Lid")->transform()->localRotation(), Eng::Quaternion::Euler({110, 0, 0})) < 1;
+        return Eng::Quaternion::Angle(world->Find("Lid")->transform()->localRotation(),
+                                      Eng::Quaternion::Euler({110, 0, 0})) < 1;
     }
 };
 
@@ -85,8 +86,8 @@ TEST_F(ProductTakeOutTest, SignalsOfAnotherCharacterAndKindsNoCarrierAcceptsTake
 // meanwhile, the take gets nothing, and its take-out is still finished, so the lid closes again.
 TEST_F(ProductTakeOutTest, ATakeFromAPileEmptiedWhileItsLidOpensGetsNothingAndClosesTheLid) {
     Eng::Di::Container& room = *world->room("RoomA")->GetComponent<Eng::Di::SceneObjectContext>()->GetContainer();
-    Eng::SceneObject* made =
-        room.InstantiatePrefab(*Eng::Assets::LoadTemplate("tests/idle_arcade/templates/LiddedPile"), world->room("RoomA")->transform());
+    Eng::SceneObject* made = room.InstantiatePrefab(*Eng::Assets::LoadTemplate("tests/idle_arcade/templates/LiddedPile"),
+                                                    world->room("RoomA")->transform());
     auto& lidded = *made->GetComponent<LimitedProductStorage>();
     lidded.Add(1);
     Eng::LogCapture log;

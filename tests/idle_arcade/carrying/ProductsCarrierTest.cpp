@@ -1,9 +1,9 @@
 #include "idle_arcade/views/carrying/ProductsCarrier.h"
 
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/Debug.h"
 #include "idle_arcade/views/carrying/BoundsMBArrangeProductsCarrier.h"
@@ -37,7 +37,8 @@ TEST_F(ProductsCarrierTest, ProductsStackOldestFirstUpToTheCapacityAndAnUnlimite
     EXPECT_EQ(hands().products(), added);
     EXPECT_EQ(changes, 3);
     EXPECT_FALSE(hands().HasSpace());
-    EXPECT_LT(added[0]->transform()->localPosition().y, added[2]->transform()->localPosition().y) << "placed at once, upward";
+    EXPECT_LT(added[0]->transform()->localPosition().y, added[2]->transform()->localPosition().y)
+        << "placed at once, upward";
     frames.Seconds(0.5);
 
     hands().SetStaticCapacity(-1);

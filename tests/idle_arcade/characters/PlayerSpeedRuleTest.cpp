@@ -1,17 +1,16 @@
-#include "idle_arcade/controllers/character/MainCharacterLooseRunnerSpeedController.h"
+#include <memory>
 
 #include <gtest/gtest.h>
-
-#include <memory>
 
 #include "engine/core/Engine.h"
 #include "engine/di/Container.h"
 #include "engine/scene/SceneObject.h"
+#include "game_framework/providers/EngineEventProvider.h"
+#include "idle_arcade/controllers/character/MainCharacterLooseRunnerSpeedController.h"
 #include "idle_arcade/controllers/character/ProductsCarriersController.h"
 #include "idle_arcade/controllers/character/VisitorsStackingController.h"
-#include "idle_arcade/controllers/scene/ProductsController.h"
-#include "game_framework/providers/EngineEventProvider.h"
 #include "idle_arcade/controllers/character/VisitorsStackingsCollection.h"
+#include "idle_arcade/controllers/scene/ProductsController.h"
 #include "idle_arcade/settings/IdleArcadeSettings.h"
 #include "idle_arcade/views/carrying/ProductsCarrier.h"
 #include "idle_arcade/views/characters/MainCharacterView.h"
@@ -68,7 +67,8 @@ protected:
         c.Bind<OrvikCore::Game::OCLevelFacade>().FromInstance(object->AddComponent<IdleArcadeTest::TestLevelFacade>());
         c.Bind<MainCharacterView>().FromInstance(view);
         c.Bind<ProductsCarrier>().FromInstance(static_cast<ProductsCarrier*>(carrier));
-        c.Bind<OrvikCore::Game::EngineEventProvider>().FromInstance(object->AddComponent<OrvikCore::Game::EngineEventProvider>());
+        c.Bind<OrvikCore::Game::EngineEventProvider>().FromInstance(
+            object->AddComponent<OrvikCore::Game::EngineEventProvider>());
         c.Bind<ProductsController>().FromInstance(&productsController);
         c.Bind<VisitorsStackingController, TestStack>().To<TestStack>().AsSingle();
         ContainerExtensions::BindDefault<VisitorsStackingsCollection>(c);

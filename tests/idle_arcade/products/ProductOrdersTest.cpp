@@ -1,9 +1,7 @@
-#include "idle_arcade/controllers/scene/ProductOrderController.h"
-
-#include <gtest/gtest.h>
-
 #include <set>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "engine/data/Assets.h"
 #include "engine/data/Instantiate.h"
@@ -12,6 +10,7 @@
 #include "engine/ui/Graphic.h"
 #include "game_framework/popups/PopUpsController.h"
 #include "game_framework/ui/follow/WorldSpaceToCanvasSpace.h"
+#include "idle_arcade/controllers/scene/ProductOrderController.h"
 #include "idle_arcade/models/ProductOrderModel.h"
 #include "idle_arcade/views/carrying/BoundsMBArrangeProductsCarrier.h"
 #include "idle_arcade/views/popups/OrderPopUp.h"

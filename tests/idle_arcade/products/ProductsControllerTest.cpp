@@ -1,10 +1,10 @@
 #include "idle_arcade/controllers/scene/ProductsController.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/Debug.h"
 #include "engine/scene/SceneObject.h"
@@ -39,8 +39,10 @@ TEST_F(ProductsControllerTest, ThePanelShowsARowPerKindInSettingsOrderAndFollows
     std::vector<std::string> rows;
     const Eng::Transform* parent = panel().Item("Pistol")->transform()->parent();
     for (int i = 0; i < parent->childCount(); ++i)
-        if (parent->GetChild(i)->sceneObject()->activeSelf()) rows.push_back(parent->GetChild(i)->GetComponent<ProductPanelItem>()->text()->text);
-    EXPECT_EQ(rows, (std::vector<std::string>{"-1/10", "0/10", "0/10"})) << "the infinite kind shows -1; the template is hidden";
+        if (parent->GetChild(i)->sceneObject()->activeSelf())
+            rows.push_back(parent->GetChild(i)->GetComponent<ProductPanelItem>()->text()->text);
+    EXPECT_EQ(rows, (std::vector<std::string>{"-1/10", "0/10", "0/10"}))
+        << "the infinite kind shows -1; the template is hidden";
     EXPECT_EQ(panel().Item("Billet")->icon()->sprite, "tests/idle_arcade/sprites/Billet");
 
     products().Add("Billet", 3, false);
@@ -62,12 +64,15 @@ TEST_F(ProductsControllerTest, MissingAndDuplicateRowsAndCollectionsAreLoggedAnd
     panel().Create(*IdleArcadeTest::ProductKind("Billet"));
     panel().SetAmount("Bomb", 1, 10);
     panel().PulseAnimation("Bomb");
-    EXPECT_EQ(log.Messages(Eng::LogType::Error),
-              (std::vector<std::string>{"Already have id Billet", "Has not item with id Bomb", "Has not item with id Bomb"}));
+    EXPECT_EQ(
+        log.Messages(Eng::LogType::Error),
+        (std::vector<std::string>{"Already have id Billet", "Has not item with id Bomb", "Has not item with id Bomb"}));
 
     ASSERT_EQ(products().storageCollections.size(), 2u) << "one per room, registered as the rooms start";
-    EXPECT_EQ(products().storageCollections[0],
-              world->room("RoomA")->GetComponent<Eng::Di::SceneObjectContext>()->GetContainer()->Resolve<ProductStorageCollection>());
+    EXPECT_EQ(products().storageCollections[0], world->room("RoomA")
+                                                    ->GetComponent<Eng::Di::SceneObjectContext>()
+                                                    ->GetContainer()
+                                                    ->Resolve<ProductStorageCollection>());
     products().AddCollection(products().storageCollections[0]);
     EXPECT_EQ(products().storageCollections.size(), 2u);
     EXPECT_TRUE(log.Contains(Eng::LogType::Error, "ProductStorageCollection is already in list."));

@@ -1,13 +1,12 @@
 #include "idle_arcade/models/ProductsModel.h"
 
-#include <gtest/gtest.h>
-
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Debug.h"

@@ -1,9 +1,7 @@
-#include "idle_arcade/views/storages/LimitedProductStorage.h"
-
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/Debug.h"
 #include "engine/di/Context.h"
@@ -17,6 +15,7 @@
 #include "idle_arcade/views/products/ProductView.h"
 #include "idle_arcade/views/rooms/Room.h"
 #include "idle_arcade/views/storages/InfiniteProductStorage.h"
+#include "idle_arcade/views/storages/LimitedProductStorage.h"
 #include "idle_arcade/views/storages/ProductStorageAmountDisplay.h"
 #include "idle_arcade/views/storages/ProductStoragesList.h"
 #include "tests/idle_arcade/support/TestProducts.h"

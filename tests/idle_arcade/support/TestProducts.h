@@ -1,9 +1,9 @@
 #pragma once
 
-#include "idle_arcade/views/products/ProductView.h"
-
 #include <memory>
 #include <string>
+
+#include "idle_arcade/views/products/ProductView.h"
 
 namespace IdleArcadeTest {
 

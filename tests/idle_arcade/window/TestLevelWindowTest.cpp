@@ -1,32 +1,31 @@
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include "desktop/FrontEnd.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/Screen.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/RectTransform.h"
 #include "game_framework/ui/overlays/TransitionOverlayManager.h"
 #include "idle_arcade/controllers/character/LooseRigidbodyRunnerController.h"
 #include "idle_arcade/controllers/scene/RoomsOpeningController.h"
-#include "idle_arcade/views/characters/MainCharacterView.h"
 #include "idle_arcade/views/carrying/MainCharacterHandsNarrowProductsCarrier.h"
+#include "idle_arcade/views/characters/MainCharacterView.h"
 #include "idle_arcade/views/products/ProductPanelItem.h"
 #include "idle_arcade/views/products/ProductView.h"
 #include "idle_arcade/views/rooms/Room.h"
 #include "idle_arcade/views/storages/LimitedProductStorage.h"
-#include "engine/physics/Rigidbody.h"
-#include "engine/ui/RectTransform.h"
-#include <array>
 #include "signals_toolkit/utils/TextureSpriteUtils.h"
 #include "tests/idle_arcade/support/IdleArcadeWorld.h"
 #include "tests/support/TestSupport.h"
@@ -184,7 +183,8 @@ TEST_F(TestLevelWindowTest, ThePileTheCarriedStackAndTheProductsPanelAreDrawn) {
     for (ProductView* p : hands->products())
         EXPECT_GT(Share(*shot, Projected(*p->GetComponent<Eng::Renderer>(), 0.4f), Blue), 0.6f) << "a pistol in the hands";
     for (const auto& p : pile->products())
-        EXPECT_GT(Share(*shot, Projected(*p->GetComponent<Eng::Renderer>(), 0.4f), Magenta), 0.6f) << "a billet on the pile";
+        EXPECT_GT(Share(*shot, Projected(*p->GetComponent<Eng::Renderer>(), 0.4f), Magenta), 0.6f)
+            << "a billet on the pile";
 
     // The panel's rows: the kinds' icons beside their amounts.
     std::vector<ProductPanelItem*> rows;
