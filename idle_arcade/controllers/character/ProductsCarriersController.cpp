@@ -27,12 +27,13 @@ void ProductsCarriersController::Inject(Eng::Di::Injector& in) {
 ProductsCarriersController::~ProductsCarriersController() {
     for (const OrvikSignals::CallbackHandle& handle : _subscriptions)
         if (handle && handle->IsAddedToSignal()) handle->Off();
-    if (uep)
-        for (const auto& [storage, routine] : _gettingOutRoutines) uep->StopRoutine(routine);
+    if (OrvikCore::Game::EngineEventProvider* host = _host.Get())
+        for (const auto& [storage, routine] : _gettingOutRoutines) host->StopRoutine(routine);
 }
 
 void ProductsCarriersController::Construct() {
     ControllerInternal::Construct();
+    _host = uep;
     _subscriptions.push_back(hub->Get<Storage::Interact>()->On(this, &ProductsCarriersController::OnInteract));
     _subscriptions.push_back(
         hub->Get<Storage::StopInteraction>()->On(this, &ProductsCarriersController::OnStopInteraction));

@@ -9,11 +9,8 @@
 #include "engine/routines/RoutineHandle.h"
 #include "engine/scene/Ref.h"
 #include "game_framework/controllers/ControllerInternal.h"
+#include "game_framework/providers/EngineEventProvider.h"
 #include "signals_toolkit/signals/TheSignal.h"
-
-namespace OrvikCore::Game {
-class EngineEventProvider;
-}
 
 namespace OrvikSDK::Modules::IdleArcade {
 
@@ -84,6 +81,8 @@ private:
     void GaveOut(const std::string& id);
 
     Eng::Di::Container* _container = nullptr;
+    // The routines' host may go first when the whole program ends.
+    Eng::Ref<OrvikCore::Game::EngineEventProvider> _host;
     InteractorCharacterModel* _interactor = nullptr;
     std::map<const ProductStorage*, Eng::RoutineHandle> _gettingOutRoutines;
     std::vector<OrvikSignals::CallbackHandle> _subscriptions;
