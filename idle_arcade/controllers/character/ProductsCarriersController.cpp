@@ -80,7 +80,8 @@ Eng::Routine ProductsCarriersController::RunGettingOut(Eng::Ref<ProductStorage> 
                                                        Eng::Ref<ProductsCarrier> carrier) {
     auto ready = std::make_shared<bool>(false);
     storage->PrepareToGetOut([ready] { *ready = true; });
-    co_await Eng::WaitUntil([ready, storage] { return *ready || !storage; });
+    // Frame by frame, not through a predicate: g++ 12 destroys a co_await's temporary closure twice.
+    while (!*ready && storage) co_await Eng::WaitForNextFrame();
     if (!storage) co_return;
     const float delay = storage->gettingOutDelay();
     for (;;) {
