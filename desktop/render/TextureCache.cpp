@@ -6,7 +6,6 @@
 #include "engine/core/Debug.h"
 #include "engine/data/Assets.h"
 #include "engine/render/Texture2D.h"
-#include "engine/services/FileIO.h"
 
 namespace Desktop {
 
@@ -50,15 +49,15 @@ TextureCache::~TextureCache() {
 const TextureCache::Texture& TextureCache::Sprite(const std::string& key) {
     if (key.empty()) return _white;
     if (auto it = _sprites.find(key); it != _sprites.end()) return it->second;
-    std::filesystem::path path = Eng::Assets::Root() / (key + ".png");
-    std::string error;
-    Eng::Texture2D image(1, 1);
-    const std::optional<std::string> bytes = Eng::FileIO::ReadAll(path, error);
+    // Through the asset store, so that a mounted folder (a test suite's) serves its own pictures.
+    const std::shared_ptr<Eng::Texture2D> image = Eng::Assets::LoadTexture(key);
     Texture texture = _white;
-    if (bytes && image.LoadImage({reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()})) {
-        texture = {UploadTexture(image.GetPixels32().data(), image.width(), image.height()), image.width(), image.height()};
+    if (image) {
+        texture = {UploadTexture(image->GetPixels32().data(), image->width(), image->height()), image->width(),
+                   image->height()};
     } else {
-        Eng::Debug::LogWarning("Sprite \"" + key + "\" has no readable image at " + path.string() + "; it shows white.");
+        Eng::Debug::LogWarning("Sprite \"" + key + "\" has no readable image at " +
+                               (Eng::Assets::Root() / (key + ".png")).string() + "; it shows white.");
     }
     return _sprites.emplace(key, texture).first->second;
 }

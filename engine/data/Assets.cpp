@@ -299,7 +299,7 @@ std::shared_ptr<Texture2D> Assets::LoadTexture(std::string_view key) {
         Debug::LogError(OutsideRoot(name));
         return nullptr;
     }
-    const std::filesystem::path path = Root() / (name + ".png");
+    const std::filesystem::path path = Place(name + ".png");  // a mounted folder holds its own pictures
     const std::optional<std::string> bytes = ReadFile(path);
     if (!bytes) return nullptr;
     auto texture = std::make_shared<Texture2D>(1, 1);

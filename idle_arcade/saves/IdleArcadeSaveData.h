@@ -1,4 +1,5 @@
 #pragma once
 
 // The module's save records, one per file beside this one.
+#include "idle_arcade/saves/ProductsSaveData.h"
 #include "idle_arcade/saves/RoomsSaveData.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Debug.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/di/Context.h"
@@ -11,6 +13,7 @@
 #include "idle_arcade/controllers/character/ProductsCarriersController.h"
 #include "idle_arcade/controllers/character/VisitorsStackingsCollection.h"
 #include "idle_arcade/models/InteractorCharacterModel.h"
+#include "idle_arcade/views/carrying/ProductsCarrier.h"
 #include "idle_arcade/views/characters/InteractorCharacterView.h"
 #include "signals_toolkit/extensions/ContainerExtensions.h"
 
@@ -27,6 +30,7 @@ public:
         Eng::Di::Container& c = Container();
         using OrvikCore::Tools::Extensions::ContainerExtensions;
         ContainerExtensions::BindDefault<VisitorsStackingsCollection>(c);
+        BindProductCarriers();
         ContainerExtensions::BindDefault<ProductsCarriersController>(c);
         ContainerExtensions::BindDefault<InteractorCharacterModel>(c);
         ContainerExtensions::BindDefault<InteractionController>(c);
@@ -49,6 +53,14 @@ protected:
         Eng::Di::Container& c = Container();
         c.template Bind<InteractorCharacterView, TView, Eng::Di::InterfacesOf<TView>>().FromInstance(view);
         return true;
+    }
+
+    // Every product carrier on the character, in hierarchy order: the carriers' controller takes them
+    // in binding order.
+    void BindProductCarriers() {
+        std::vector<ProductsCarrier*> carriers;
+        GetComponentsInChildren(carriers, true);
+        for (ProductsCarrier* carrier : carriers) Container().template Bind<ProductsCarrier>().FromInstance(carrier);
     }
 
     // Set once the view is bound.

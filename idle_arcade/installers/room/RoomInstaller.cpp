@@ -1,15 +1,16 @@
 #include "idle_arcade/installers/room/RoomInstaller.h"
 
+#include <memory>
+
 #include "engine/data/TypeRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "game_framework/controllers/SceneObjectContextSwitchableTunnel.h"
 #include "game_framework/signals/OCStr.h"
+#include "idle_arcade/controllers/room/ProductStorageCollection.h"
 #include "idle_arcade/controllers/room/RoomSensorController.h"
 #include "idle_arcade/signals/IASgnl.h"
 #include "idle_arcade/views/rooms/Room.h"
 #include "signals_toolkit/extensions/ContainerExtensions.h"
-
-#include <memory>
 
 namespace OrvikSDK::Modules::IdleArcade {
 
@@ -33,6 +34,7 @@ void RoomInstaller::InstallBindings() {
     c.Bind<Room>().FromInstance(room());
     ContainerExtensions::BindDefault<OrvikCore::Game::SceneObjectContextSwitchableTunnel>(c);
     ContainerExtensions::BindDefault<RoomSensorController>(c);
+    ContainerExtensions::BindDefault<ProductStorageCollection>(c);
     BindSignalHub();
 }
 

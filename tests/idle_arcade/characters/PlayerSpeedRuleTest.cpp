@@ -1,15 +1,16 @@
-#include "idle_arcade/controllers/character/MainCharacterLooseRunnerSpeedController.h"
+#include <memory>
 
 #include <gtest/gtest.h>
-
-#include <memory>
 
 #include "engine/core/Engine.h"
 #include "engine/di/Container.h"
 #include "engine/scene/SceneObject.h"
+#include "game_framework/providers/EngineEventProvider.h"
+#include "idle_arcade/controllers/character/MainCharacterLooseRunnerSpeedController.h"
 #include "idle_arcade/controllers/character/ProductsCarriersController.h"
 #include "idle_arcade/controllers/character/VisitorsStackingController.h"
 #include "idle_arcade/controllers/character/VisitorsStackingsCollection.h"
+#include "idle_arcade/controllers/scene/ProductsController.h"
 #include "idle_arcade/settings/IdleArcadeSettings.h"
 #include "idle_arcade/views/carrying/ProductsCarrier.h"
 #include "idle_arcade/views/characters/MainCharacterView.h"
@@ -44,7 +45,15 @@ class TestCarrier : public ProductsCarrier {
 public:
     void Add() { _products.push_back(aProduct); }
     void Clear() { _products.clear(); }
+    Eng::Transform* container() override { return transform(); }
     void Fields(Eng::FieldVisitor&) override {}
+
+protected:
+    void AddInternal(ProductView*) override {}
+    void GetOutInternal(ProductView*) override {}
+    void Arrange(bool) override {}
+    Eng::Vector3 GetPositionForNew(ProductView*) override { return {}; }
+    void DropAllInternal() override {}
 };
 
 // One character's context: its view, its stack and carrier, and the speed rule.
@@ -58,6 +67,9 @@ protected:
         c.Bind<OrvikCore::Game::OCLevelFacade>().FromInstance(object->AddComponent<IdleArcadeTest::TestLevelFacade>());
         c.Bind<MainCharacterView>().FromInstance(view);
         c.Bind<ProductsCarrier>().FromInstance(static_cast<ProductsCarrier*>(carrier));
+        c.Bind<OrvikCore::Game::EngineEventProvider>().FromInstance(
+            object->AddComponent<OrvikCore::Game::EngineEventProvider>());
+        c.Bind<ProductsController>().FromInstance(&productsController);
         c.Bind<VisitorsStackingController, TestStack>().To<TestStack>().AsSingle();
         ContainerExtensions::BindDefault<VisitorsStackingsCollection>(c);
         ContainerExtensions::BindDefault<ProductsCarriersController>(c);
@@ -70,6 +82,7 @@ protected:
 
     Eng::Engine engine;
     Eng::Di::Container c;
+    ProductsController productsController;
     MainCharacterView* view = nullptr;
     TestCarrier* carrier = nullptr;
     MainCharacterLooseRunnerSpeedController* speed = nullptr;

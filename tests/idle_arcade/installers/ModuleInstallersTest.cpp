@@ -54,11 +54,21 @@ TEST_F(ModuleInstallersTest, EachContextHoldsTheModulesBindingsInTheirOrder) {
                   "IAPopUpRunController as IAPopUpRunController single eager",
               }));
 
+    EXPECT_EQ(Slice(TestSupport::DumpBindings(world->sceneContainer()), "ProductsPanel", 5),
+              (std::vector<std::string>{
+                  "ProductsPanel as ProductsPanel single lazy",
+                  "ProductsModel as ProductsModel single eager",
+                  "ProductsController as ProductsController single eager",
+                  "ProductOrderController as ProductOrderController single eager",
+                  "ProductsAcceptController as ProductsAcceptController single eager",
+              }));
+
     EXPECT_EQ(ContextOf(*world->room("RoomA")),
               (std::vector<std::string>{
                   "Room as Room instance lazy",
                   "SceneObjectContextSwitchableTunnel as SceneObjectContextSwitchableTunnel, IDisposable single eager",
                   "RoomSensorController as RoomSensorController single eager",
+                  "ProductStorageCollection as ProductStorageCollection, IDisposable single eager",
                   "SignalHub as SignalHub [Scene] instance lazy",
                   "SignalHub as SignalHub instance lazy",
               }));
@@ -67,6 +77,7 @@ TEST_F(ModuleInstallersTest, EachContextHoldsTheModulesBindingsInTheirOrder) {
               (std::vector<std::string>{
                   "MainCharacterView as InteractorCharacterView, MainCharacterView, ILooseRigidbodyRunner instance lazy",
                   "VisitorsStackingsCollection as VisitorsStackingsCollection single eager",
+                  "ProductsCarrier as ProductsCarrier instance lazy",
                   "ProductsCarriersController as ProductsCarriersController single eager",
                   "InteractorCharacterModel as InteractorCharacterModel single eager",
                   "InteractionController as InteractionController single eager",

@@ -17,6 +17,7 @@
 #include "idle_arcade/installers/project/IdleArcadeProjectInstaller.h"
 #include "idle_arcade/views/characters/MainCharacterView.h"
 #include "idle_arcade/views/rooms/Room.h"
+#include "tests/idle_arcade/support/TestProducts.h"
 #include "tests/idle_arcade/support/TestScene.h"
 #include "tests/support/TestSupport.h"
 
@@ -41,6 +42,7 @@ void MountTestAssets() {
 
 World::World(const std::filesystem::path& dataFolder) : _levelRef(kLevel) {
     MountTestAssets();
+    UseTestProductKinds();
     AddModulePopUps();
     auto store = std::make_shared<Eng::SaveStore>(Eng::SaveStoreOptions{dataFolder});
     store->KeepToFramesOf(Eng::Engine::Get());  // as the game's start-up has it

@@ -23,9 +23,13 @@
 #include "idle_arcade/controllers/character/LooseRigidbodyRunnerController.h"
 #include "idle_arcade/controllers/scene/GraduallyPayingController.h"
 #include "idle_arcade/controllers/scene/RoomsOpeningController.h"
+#include "idle_arcade/views/carrying/MainCharacterHandsNarrowProductsCarrier.h"
 #include "idle_arcade/views/characters/MainCharacterView.h"
 #include "idle_arcade/views/popups/InteractPopUp.h"
+#include "idle_arcade/views/products/ProductPanelItem.h"
+#include "idle_arcade/views/products/ProductView.h"
 #include "idle_arcade/views/rooms/Room.h"
+#include "idle_arcade/views/storages/LimitedProductStorage.h"
 #include "signals_toolkit/utils/TextureSpriteUtils.h"
 #include "tests/idle_arcade/support/IdleArcadeWorld.h"
 #include "tests/idle_arcade/support/TestBuyable.h"
@@ -168,9 +172,9 @@ TEST_F(TestLevelWindowTest, TheStartRoomAndThePlayerAreDrawnAndTheOpenedRoomAppe
     ASSERT_TRUE(shot);
     Room& a = *world->room("RoomA");
     Room& b = *world->room("RoomB");
-    // The floor's left part, beside the player and the opening spot.
+    // The floor's front left part, beside the player, the opening spot and the storages.
     const Eng::Rect floorA = Projected(RendererOf(a, "Floor"), 0.5f);
-    const Eng::Rect floorLeft(floorA.xMin(), floorA.yMin(), floorA.width * 0.35f, floorA.height);
+    const Eng::Rect floorLeft(floorA.xMin(), floorA.yMin(), floorA.width * 0.35f, floorA.height * 0.4f);
     EXPECT_GT(Share(*shot, floorLeft, Bluish), 0.95f) << "the start room's floor";
     EXPECT_GT(Share(*shot, Projected(RendererOf(world->player(), "Body"), 0.5f), Orange), 0.8f) << "the player";
     const Eng::Rect closed = Projected(RendererOf(b, "Floor"), 0.3f);
@@ -250,6 +254,49 @@ TEST_F(TestLevelWindowTest, ABuySpotShowsItsPriceAndStandingOnItPaysItDown) {
     Frames(30);
     shot = Shot("buy-spot-bought");
     EXPECT_LT(Share(*shot, spot, SpotGreen), 0.05f) << "the bought spot is gone";
+    EXPECT_TRUE(log.Messages(Eng::LogType::Error).empty());
+}
+
+bool Blue(Eng::Color32 p) { return p.b > 120 && p.b > p.r + 60 && p.b > p.g + 60; }
+bool Magenta(Eng::Color32 p) { return p.r > 120 && p.b > 80 && p.g + 60 < p.r; }
+bool Light(Eng::Color32 p) { return p.r > 200 && p.g > 200 && p.b > 200; }
+
+Eng::Rect ScreenRect(Eng::Transform* t) {
+    std::array<Eng::Vector3, 4> corners;
+    static_cast<Eng::RectTransform*>(t)->GetWorldCorners(corners);
+    return Eng::Rect::MinMaxRect(corners[0].x, corners[0].y, corners[2].x, corners[2].y);
+}
+
+TEST_F(TestLevelWindowTest, ThePileTheCarriedStackAndTheProductsPanelAreDrawn) {
+    Eng::LogCapture log;
+    auto* pile = world->Find("BilletPile")->GetComponent<LimitedProductStorage>();
+    pile->Add(4);
+    auto* hands = world->Find("HandsCarrier")->GetComponent<MainCharacterHandsNarrowProductsCarrier>();
+    // The player comes down to the endless box from behind it, facing the camera, and stays until
+    // its hands are full.
+    MainCharacterView& player = world->player();
+    player.rigidbody()->useGravity = false;
+    player.Moving(1);
+    player.transform()->SetPositionAndRotation({-1.2f, 0, 7.6f}, Eng::Quaternion::Euler({0, 180, 0}));
+    Frames(2);
+    player.Moving(0);
+    ASSERT_TRUE(FramesUntil([&] { return hands->products().size() == 3; }, 300));
+    Frames(40);
+    auto shot = Shot("carrying");
+    ASSERT_TRUE(shot);
+    for (ProductView* p : hands->products())
+        EXPECT_GT(Share(*shot, Projected(*p->GetComponent<Eng::Renderer>(), 0.4f), Blue), 0.6f) << "a pistol in the hands";
+    for (const auto& p : pile->products())
+        EXPECT_GT(Share(*shot, Projected(*p->GetComponent<Eng::Renderer>(), 0.4f), Magenta), 0.6f)
+            << "a billet on the pile";
+
+    // The panel's rows: the kinds' icons beside their amounts.
+    std::vector<ProductPanelItem*> rows;
+    world->Find("ProductsPanel")->GetComponentsInChildren(rows, false);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_GT(Share(*shot, ScreenRect(rows[0]->icon()->transform()), Blue), 0.25f) << "the pistol icon";
+    EXPECT_GT(Share(*shot, ScreenRect(rows[1]->icon()->transform()), Magenta), 0.25f) << "the billet icon";
+    EXPECT_GT(Share(*shot, ScreenRect(rows[1]->text()->transform()), Light), 0.03f) << "its amount";
     EXPECT_TRUE(log.Messages(Eng::LogType::Error).empty());
 }
 
