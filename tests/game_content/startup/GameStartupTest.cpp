@@ -263,6 +263,7 @@ TEST_F(GameStartupTest, TheGameInstallersBindAfterTheFrameworkInTheirOrder) {
                   "RunInterstitialWithOverlayScreenCommand as RunInterstitialWithOverlayScreenCommand single eager",
                   "AdsStarterViaInitializeController as AdsStarterController, IInitializable single eager",
                   "SignalHub as SignalHub single eager",
+                  "OCCheatCommandsController as OCCheatCommandsController single eager",
                   "PauseController as PauseController single eager",
                   "AndroidNotificationsHandler as IPushNotificationsHandler single lazy",
                   "DetectivesTutorialPassedSaveProperty as DetectivesTutorialPassedSaveProperty single eager",
