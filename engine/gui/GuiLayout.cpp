@@ -4,6 +4,7 @@
 #include <memory>
 
 #include <imgui.h>
+#include <imgui_internal.h>
 
 #include "engine/gui/Gui.h"
 
@@ -167,7 +168,16 @@ bool GuiLayout::Button(std::string_view text) {
     const float width = BeginItem(s, 0.0f);
     ImGui::PushID(s.controls++);
     const std::string label(text);
-    const bool pressed = ImGui::Button(label.c_str(), ImVec2(width, 0.0f));
+    // A caption wider than its share of a row is drawn smaller (to a point) rather than cut.
+    ImGuiWindow* window = ImGui::GetCurrentWindow();
+    const float windowScale = window->FontWindowScale;
+    const float room = width - 2.0f * ImGui::GetStyle().FramePadding.x;
+    const float caption = ImGui::CalcTextSize(label.c_str(), nullptr, true).x;
+    const bool shrink = width > 0.0f && caption > room && room > 0.0f;
+    const float height = ImGui::GetFrameHeight();  // the row keeps its height
+    if (shrink) ImGui::SetWindowFontScale(windowScale * std::max(0.7f, room / caption));
+    const bool pressed = ImGui::Button(label.c_str(), ImVec2(width, height));
+    if (shrink) ImGui::SetWindowFontScale(windowScale);
     ImGui::PopID();
     EndItem(text);
     return pressed;

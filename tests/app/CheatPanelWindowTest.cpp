@@ -1,3 +1,4 @@
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -69,10 +70,11 @@ TEST_F(CheatPanelWindowTest, ClickingTheHiddenCornersOpensThePanelOverTheGameAnd
 
     const Eng::Gui::Control* add = Eng::Gui::FindControl("+100");
     const Eng::Gui::Control* close = Eng::Gui::FindControl("x");
-    ASSERT_TRUE(add && close);
+    const Eng::Gui::Control* zero = Eng::Gui::FindControl("0");
+    ASSERT_TRUE(add && close && zero);
     const Eng::Texture2D picture = Picture("cheat_panel");
-    // The panel's box: dark, between the close button and the money buttons.
-    const Eng::Rect box = FromTop(Eng::Rect(add->rect.x, close->rect.yMax() + 4, add->rect.width, 40));
+    // The panel's box: dark under the last of the cheats, over the game's bright floor.
+    const Eng::Rect box = FromTop(Eng::Rect(zero->rect.x, zero->rect.yMax() + 20, zero->rect.width, 100));
     EXPECT_GT(Count(picture, box, 2, [](Eng::Color32 c) { return c.r < 60 && c.g < 60 && c.b < 70; }),
               static_cast<int>((box.width - 4) * (box.height - 4) * 0.8f));
     // The "+100" button: Dear ImGui's blue, with its caption in light pixels.
@@ -85,6 +87,46 @@ TEST_F(CheatPanelWindowTest, ClickingTheHiddenCornersOpensThePanelOverTheGameAnd
     const double before = money->total();
     PointAndClick(button.center());
     EXPECT_EQ(money->total(), before + 100);
+
+    // The console along the bottom, its lines over a dark window, "help" typed on its line.
+    const Eng::Gui::Control* switchConsole = Eng::Gui::FindControl("Switch console");
+    ASSERT_NE(switchConsole, nullptr);
+    PointAndClick(FromTop(switchConsole->rect).center());
+    ASSERT_TRUE(service->consoleCanvas()->enabled());
+    for (int i = 0; i < 2; ++i) Frame();
+    const Eng::Gui::Control* input = Eng::Gui::FindControl("##ConsoleInput");
+    ASSERT_NE(input, nullptr);
+    PointAndClick(FromTop(input->rect).center());
+    SDL_Event text{};
+    text.type = SDL_TEXTINPUT;
+    text.text.windowID = SDL_GetWindowID(front->window().handle());
+    std::snprintf(text.text.text, sizeof text.text.text, "help");
+    ASSERT_EQ(SDL_PushEvent(&text), 1);
+    Frame();
+    for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+        SDL_Event key{};
+        key.type = type;
+        key.key.windowID = SDL_GetWindowID(front->window().handle());
+        key.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+        key.key.keysym.scancode = SDL_SCANCODE_RETURN;
+        key.key.keysym.sym = SDLK_RETURN;
+        ASSERT_EQ(SDL_PushEvent(&key), 1);
+        Frame();
+    }
+    const auto& lines = service->consoleMediator()->console().lines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back().text, "fps - <color=#7FD4FF>Show/Hide FPS Display</color>") << "help, typed on the console's line";
+    for (int i = 0; i < 2; ++i) Frame();
+    const Eng::Texture2D withConsole = Picture("cheat_console");
+    const float h = static_cast<float>(Eng::Screen::height()), w = static_cast<float>(Eng::Screen::width());
+    const Eng::Rect strip(0, 0, w, h * 0.4f);
+    EXPECT_GT(Count(withConsole, strip, 8, [](Eng::Color32 c) { return c.r < 60 && c.g < 60 && c.b < 70; }),
+              static_cast<int>((strip.width - 16) * (strip.height - 16) * 0.6f));
+    // The description's colour tag is drawn in its colour (#7FD4FF), not as text.
+    EXPECT_GT(Count(withConsole, strip, 8, [](Eng::Color32 c) { return c.b > 200 && c.g > 150 && c.r < 170 && c.r > 80; }), 20);
+
+    close = Eng::Gui::FindControl("x");  // the record is the last frame's
+    ASSERT_NE(close, nullptr);
     PointAndClick(FromTop(close->rect).center());
     EXPECT_FALSE(service->cheatPanel->active());
 }

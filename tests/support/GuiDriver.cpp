@@ -9,6 +9,19 @@ namespace TestSupport {
 namespace {
 
 constexpr int kBackspaceKey = 8;
+constexpr int kDeleteKey = 127;
+
+void Press(int imguiKey, int fallback, int count) {
+    ImGuiIO& io = ImGui::GetIO();
+    if (io.KeyMap[imguiKey] < 0) io.KeyMap[imguiKey] = fallback;
+    const int key = io.KeyMap[imguiKey];
+    for (int i = 0; i < count; ++i) {
+        io.KeysDown[key] = true;
+        Eng::Engine::Get().Step(1.0 / 60.0);
+        io.KeysDown[key] = false;
+        Eng::Engine::Get().Step(1.0 / 60.0);
+    }
+}
 
 ImGuiIO& Io() {
     Eng::ImmediateGui::Context();
@@ -43,15 +56,14 @@ void GuiDriver::Type(std::string_view text) const {
 }
 
 void GuiDriver::Backspace(int count) const {
-    ImGuiIO& io = Io();
-    if (io.KeyMap[ImGuiKey_Backspace] < 0) io.KeyMap[ImGuiKey_Backspace] = kBackspaceKey;
-    const int key = io.KeyMap[ImGuiKey_Backspace];
-    for (int i = 0; i < count; ++i) {
-        io.KeysDown[key] = true;
-        Frames(1);
-        io.KeysDown[key] = false;
-        Frames(1);
-    }
+    Io();
+    Press(ImGuiKey_Backspace, kBackspaceKey, count);
+}
+
+void GuiDriver::Erase(int length) const {
+    Io();
+    Press(ImGuiKey_Backspace, kBackspaceKey, length);
+    Press(ImGuiKey_Delete, kDeleteKey, length);
 }
 
 }  // namespace TestSupport

@@ -25,6 +25,8 @@ public:
     void Type(std::string_view text) const;
     // Backspace pressed `count` times.
     void Backspace(int count) const;
+    // Empties the focused field of up to `length` characters, wherever its cursor stands.
+    void Erase(int length) const;
     // The control of the last frame with that text, or null.
     static const Eng::Gui::Control* Find(std::string_view text) { return Eng::Gui::FindControl(text); }
 };

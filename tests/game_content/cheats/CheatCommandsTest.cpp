@@ -74,9 +74,9 @@ protected:
     static int SavedLevel() { return LevelManager::instance().levelNumSaveProperty()->value(); }
     // Clicks a button and waits for the level it restarts to stand.
     void ClickAndRestart(const std::string& button) {
-        const auto* before = LevelManager::instance().level();
+        Eng::Ref<OrvikCore::Game::Level> before(LevelManager::instance().level());
         ASSERT_TRUE(gui.Click(button)) << button;
-        ASSERT_TRUE(frames.Until([&] { return LevelManager::instance().level() != before && LevelReady(); })) << button;
+        ASSERT_TRUE(frames.Until([&] { return !before && LevelReady(); })) << button;
         gui.Frames(2);
     }
 
@@ -145,7 +145,7 @@ TEST_F(CheatCommandsTest, LevelButtonsSaveTheLevelWithinItsRangeAndRestartIt) {
             if (control.rect.y == field->rect.y && control.rect.x > field->rect.x) text = &control;
         ASSERT_NE(text, nullptr);
         gui.ClickAt(text->rect.center());
-        gui.Backspace(static_cast<int>(text->text.size()) + 1);
+        gui.Erase(static_cast<int>(text->text.size()));
         if (!c.text.empty()) gui.Type(c.text);
         const int before = SavedLevel();
         if (c.saved < 0) {

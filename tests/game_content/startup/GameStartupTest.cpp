@@ -32,6 +32,7 @@
 #include "game_framework/softcurrency/SoftCurrencyDisplay.h"
 #include "game_framework/softcurrency/SoftCurrencyPresenter.h"
 #include "game_framework/ads/IAdsRVRunner.h"
+#include "game_framework/cheats/DebugLogConsoleMediator.h"
 #include "game_framework/ads/dravokit/DKFakeAdScreens.h"
 #include "game_framework/controllers/project/PauseController.h"
 #include "game_framework/levels/Level.h"
@@ -180,13 +181,20 @@ TEST_F(GameStartupTest, FiftyRestartsLeaveObjectsHubsAndMemoryFlat) {
         ASSERT_TRUE(frames.Until(OverlayGone));
         Tap();
     };
+    // The debug console keeps the log's last lines: a bounded history, not a leak.
+    auto clearConsole = [] {
+        auto* console = Eng::Di::StaticContext::Container().TryResolve<OrvikCore::Game::IDebugLogConsole>();
+        if (auto* mediator = dynamic_cast<OrvikCore::Game::DebugLogConsoleMediator*>(console)) mediator->console().Clear();
+    };
     for (int i = 0; i < 5; ++i) restart();  // warm-up: caches, pools and tables settle
     const int objects = ObjectCount();
     const std::size_t hubs = ProjectSubHubs();
     game->platform().saveStore->Flush();  // no file text on its way to the disk
+    clearConsole();
     const long heap = TestSupport::LiveHeap();
     for (int i = 0; i < 50; ++i) restart();
     game->platform().saveStore->Flush();
+    clearConsole();
     EXPECT_EQ(ObjectCount(), objects);
     EXPECT_EQ(ProjectSubHubs(), hubs);
     EXPECT_EQ(hubs, 1u);

@@ -90,8 +90,8 @@ TEST_F(CheatAndDebugServiceTest, TheHardPatternUnlocksThePanelOnceThenTheEasyOne
     EXPECT_TRUE(service->cheatPanel->active()) << "the hard pattern passes once per run";
     Tap(*service, "112");
     EXPECT_FALSE(service->cheatPanel->active());
-    Tap(*service, "11");
-    Tap(*service, "2112");
+    Tap(*service, "12");
+    Tap(*service, "112");
     EXPECT_TRUE(service->cheatPanel->active()) << "a wrong tap in the middle, then the whole easy pattern";
 }
 
