@@ -1,11 +1,11 @@
 #include "desktop/gui/GuiBackends.h"
 
+#include <filesystem>
+#include <string>
+
 #include <imgui.h>
 #include <imgui_impl_opengl3.h>
 #include <imgui_impl_sdl.h>
-
-#include <filesystem>
-#include <string>
 
 #include "desktop/render/FontLibrary.h"
 #include "desktop/window/Window.h"

@@ -61,7 +61,8 @@ ConsoleCommand ConsoleCommand::From(std::function<R(A...)> function) {
     static_assert(sizeof...(A) <= kMaxArguments, "a console command takes at most four arguments");
     ConsoleCommand command;
     command.parameters = {TypeOf<A>()...};
-    command.invoke = [function = std::move(function)](const std::vector<ConsoleValue>& values) -> std::optional<std::string> {
+    command.invoke = [function =
+                          std::move(function)](const std::vector<ConsoleValue>& values) -> std::optional<std::string> {
         auto call = [&]<std::size_t... I>(std::index_sequence<I...>) {
             return function(std::get<std::decay_t<A>>(values[I])...);
         };

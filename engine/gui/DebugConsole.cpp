@@ -180,7 +180,8 @@ bool DebugConsole::Execute(std::string_view line) {
 void DebugConsole::Help() {
     for (const Entry& entry : _commands) {
         std::string text = entry.name;
-        for (const ConsoleArgType type : entry.command.parameters) text += std::string(" <") + ConsoleCommand::Describe(type) + ">";
+        for (const ConsoleArgType type : entry.command.parameters)
+            text += std::string(" <") + ConsoleCommand::Describe(type) + ">";
         if (!entry.description.empty()) text += " - " + entry.description;
         Add(LogType::Log, std::move(text));
     }

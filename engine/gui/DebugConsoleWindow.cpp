@@ -56,8 +56,8 @@ void DebugConsoleWindow::LateUpdate() {
     ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ImVec2(base.ItemSpacing.x * scale, base.ItemSpacing.y * scale));
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(base.WindowPadding.x * scale, base.WindowPadding.y * scale));
     ImGui::PushStyleVar(ImGuiStyleVar_ScrollbarSize, base.ScrollbarSize * scale);
-    constexpr ImGuiWindowFlags flags = ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoResize |
-                                       ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings;
+    constexpr ImGuiWindowFlags flags = ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoCollapse |
+                                       ImGuiWindowFlags_NoSavedSettings;
     if (ImGui::Begin("Console", nullptr, flags)) {
         ImGui::SetWindowFontScale(scale);
         DrawLines();

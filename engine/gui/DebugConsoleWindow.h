@@ -27,8 +27,8 @@ private:
     void DrawLines();
     void DrawInput();
 
-    float _designWidth = 540.0f;      // screen width at which the console is drawn at scale 1
-    float _heightFraction = 0.4f;     // of the screen, from the bottom
+    float _designWidth = 540.0f;   // screen width at which the console is drawn at scale 1
+    float _heightFraction = 0.4f;  // of the screen, from the bottom
     std::string _input;
     std::size_t _linesSeen = 0;
 };

@@ -71,8 +71,7 @@ void PushScaledStyle(GuiState& s) {
     ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0.0f);
     ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(base.FramePadding.x * k, base.FramePadding.y * k));
     ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ImVec2(base.ItemSpacing.x * k, base.ItemSpacing.y * k));
-    ImGui::PushStyleVar(ImGuiStyleVar_ItemInnerSpacing,
-                        ImVec2(base.ItemInnerSpacing.x * k, base.ItemInnerSpacing.y * k));
+    ImGui::PushStyleVar(ImGuiStyleVar_ItemInnerSpacing, ImVec2(base.ItemInnerSpacing.x * k, base.ItemInnerSpacing.y * k));
     ImGui::PushStyleVar(ImGuiStyleVar_FrameRounding, base.FrameRounding * k);
     ImGui::PushStyleVar(ImGuiStyleVar_GrabMinSize, base.GrabMinSize * k);
     s.pushedVars = 7;
@@ -129,8 +128,8 @@ void Gui::Box(const Rect& area, std::string_view title) {
         const char* begin = title.data();
         const char* end = begin + title.size();
         const ImVec2 size = ImGui::CalcTextSize(begin, end);
-        list->AddText(ImVec2(min.x + (max.x - min.x - size.x) * 0.5f, min.y + style.FramePadding.y), ImGui::GetColorU32(ImGuiCol_Text),
-                      begin, end);
+        list->AddText(ImVec2(min.x + (max.x - min.x - size.x) * 0.5f, min.y + style.FramePadding.y),
+                      ImGui::GetColorU32(ImGuiCol_Text), begin, end);
     }
     list->ChannelsSetCurrent(1);
 }

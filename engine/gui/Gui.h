@@ -35,8 +35,7 @@ public:
     // An area that scrolls what is laid out inside it (GuiLayout), top to bottom. Gives the scroll
     // position after this frame's input; pass it back in the next frame. With `alwaysShowVertical`
     // the vertical bar shows also when everything fits; it is `scrollbarSize` units wide.
-    static Vector2 BeginScrollView(const Rect& area, Vector2 scrollPosition, bool alwaysShowVertical,
-                                   float scrollbarSize);
+    static Vector2 BeginScrollView(const Rect& area, Vector2 scrollPosition, bool alwaysShowVertical, float scrollbarSize);
     static void EndScrollView();
 
     // The labels, buttons, fields (under their text) and toolbar entries drawn in the current (or

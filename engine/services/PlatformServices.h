@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/di/Container.h"
 #include "engine/services/Clock.h"
 #include "engine/services/Haptics.h"
@@ -8,8 +10,6 @@
 #include "engine/services/RemoteConfig.h"
 #include "engine/services/SaveStore.h"
 #include "engine/services/WebRequests.h"
-
-#include <memory>
 
 namespace Eng {
 

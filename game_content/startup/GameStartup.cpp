@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/ProcessState.h"
+#include "engine/core/Version.h"
 #include "engine/data/Assets.h"
 #include "engine/di/Context.h"
 #include "engine/scene/SceneManager.h"
@@ -15,7 +16,6 @@
 #include "engine/services/RemoteConfig.h"
 #include "engine/services/SaveStore.h"
 #include "engine/services/WebRequests.h"
-#include "engine/core/Version.h"
 #include "game_framework/cheats/CheatAndDebugStarter.h"
 #include "game_framework/installers/PreProjectContext.h"
 #include "game_framework/settings/CheatAndDebugSettings.h"

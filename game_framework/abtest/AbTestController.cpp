@@ -22,8 +22,9 @@ void AbTestController::Construct() {
     // The remote value comes from outside: an index beyond the variants must not be applied.
     variants = GetVariants();
     if (variant < 0 || variant >= static_cast<int>(variants.size())) {
-        Eng::Debug::LogError(Eng::Format("[ABTest] {0}: the remote variant {1} is not one of the {2} variants; variant 0 is used.",
-                                         gameKey(), variant, static_cast<int>(variants.size())));
+        Eng::Debug::LogError(
+            Eng::Format("[ABTest] {0}: the remote variant {1} is not one of the {2} variants; variant 0 is used.",
+                        gameKey(), variant, static_cast<int>(variants.size())));
         variant = 0;
     }
     LogVariant(Process());

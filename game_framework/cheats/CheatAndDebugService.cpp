@@ -68,8 +68,8 @@ void CheatAndDebugService::Awake() {
     _hardPattern->onPass.Once([this] {
         SwitchCheatPanel();
         _hardPattern->SetEnable(false);
-        _easyPattern =
-            std::make_unique<ActionPattern>(_doubleButtons.Get(), ParsePattern(CheatAndDebugSettings::def().cheatPanel.easyPattern));
+        _easyPattern = std::make_unique<ActionPattern>(_doubleButtons.Get(),
+                                                       ParsePattern(CheatAndDebugSettings::def().cheatPanel.easyPattern));
         _easyPattern->onPass.On([this] { SwitchCheatPanel(); });
     });
 

@@ -17,8 +17,8 @@ public:
     // Any handler of up to four int, float, double, bool or std::string arguments, with or
     // without a result (which the console prints).
     template <class F>
-        requires(!std::is_same_v<std::decay_t<F>, Eng::ConsoleCommand>)
-    void AddCommand(std::string command, std::string description, F&& handler) {
+    requires(!std::is_same_v<std::decay_t<F>, Eng::ConsoleCommand>) void AddCommand(std::string command,
+                                                                                    std::string description, F&& handler) {
         AddCommand(std::move(command), std::move(description), Eng::ConsoleCommand::From(std::forward<F>(handler)));
     }
     virtual void AddCommand(std::string command, std::string description, Eng::ConsoleCommand handler) = 0;

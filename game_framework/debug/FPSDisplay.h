@@ -13,7 +13,17 @@ namespace OrvikCore::Game {
 class FPSDisplay : public Eng::Behaviour {
 public:
     // The text anchors: rows upper, middle, lower, each left, centre, right.
-    enum TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+    enum TextAnchor {
+        UpperLeft,
+        UpperCenter,
+        UpperRight,
+        MiddleLeft,
+        MiddleCenter,
+        MiddleRight,
+        LowerLeft,
+        LowerCenter,
+        LowerRight
+    };
 
     int align = UpperCenter;
 

@@ -1,9 +1,9 @@
 #include "game_framework/notifications/BreloPushNotificationScheduler.h"
 
+#include <string>
+
 #include "engine/core/Debug.h"
 #include "engine/gui/GuiLayout.h"
-
-#include <string>
 
 namespace OrvikCore::Game {
 namespace {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/di/Interfaces.h"
 #include "engine/services/Clock.h"
 #include "engine/services/LocalNotifications.h"
@@ -9,8 +11,6 @@
 #include "game_framework/notifications/NotificationModel.h"
 #include "game_framework/saves/FrameworkSaveData.h"
 #include "game_framework/settings/GameCoreSettings.h"
-
-#include <memory>
 
 namespace OrvikCore::Game {
 

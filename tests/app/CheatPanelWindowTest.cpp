@@ -83,7 +83,10 @@ TEST_F(CheatPanelWindowTest, ClickingTheHiddenCornersOpensThePanelOverTheGameAnd
               static_cast<int>((button.width - 4) * (button.height - 4) * 0.5f));
     EXPECT_GT(Count(picture, button, 2, [](Eng::Color32 c) { return c.r > 200 && c.g > 200 && c.b > 200; }), 10);
 
-    auto* money = OrvikCore::Game::LevelManager::instance().sceneContext()->GetContainer()->Resolve<OrvikCore::Game::PlayerSoftCurrencyCollectModel>();
+    auto* money = OrvikCore::Game::LevelManager::instance()
+                      .sceneContext()
+                      ->GetContainer()
+                      ->Resolve<OrvikCore::Game::PlayerSoftCurrencyCollectModel>();
     const double before = money->total();
     PointAndClick(button.center());
     EXPECT_EQ(money->total(), before + 100);
@@ -115,7 +118,8 @@ TEST_F(CheatPanelWindowTest, ClickingTheHiddenCornersOpensThePanelOverTheGameAnd
     }
     const auto& lines = service->consoleMediator()->console().lines();
     ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines.back().text, "fps - <color=#7FD4FF>Show/Hide FPS Display</color>") << "help, typed on the console's line";
+    EXPECT_EQ(lines.back().text, "fps - <color=#7FD4FF>Show/Hide FPS Display</color>")
+        << "help, typed on the console's line";
     for (int i = 0; i < 2; ++i) Frame();
     const Eng::Texture2D withConsole = Picture("cheat_console");
     const float h = static_cast<float>(Eng::Screen::height()), w = static_cast<float>(Eng::Screen::width());
@@ -123,7 +127,8 @@ TEST_F(CheatPanelWindowTest, ClickingTheHiddenCornersOpensThePanelOverTheGameAnd
     EXPECT_GT(Count(withConsole, strip, 8, [](Eng::Color32 c) { return c.r < 60 && c.g < 60 && c.b < 70; }),
               static_cast<int>((strip.width - 16) * (strip.height - 16) * 0.6f));
     // The description's colour tag is drawn in its colour (#7FD4FF), not as text.
-    EXPECT_GT(Count(withConsole, strip, 8, [](Eng::Color32 c) { return c.b > 200 && c.g > 150 && c.r < 170 && c.r > 80; }), 20);
+    EXPECT_GT(Count(withConsole, strip, 8, [](Eng::Color32 c) { return c.b > 200 && c.g > 150 && c.r < 170 && c.r > 80; }),
+              20);
 
     close = Eng::Gui::FindControl("x");  // the record is the last frame's
     ASSERT_NE(close, nullptr);

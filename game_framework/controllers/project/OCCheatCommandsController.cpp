@@ -35,9 +35,7 @@ void OCCheatCommandsController::Construct() {
     });
 }
 
-LevelManager& OCCheatCommandsController::Levels() const {
-    return levelManager ? *levelManager : LevelManager::instance();
-}
+LevelManager& OCCheatCommandsController::Levels() const { return levelManager ? *levelManager : LevelManager::instance(); }
 
 void OCCheatCommandsController::RestartLevel() const {
     if (Level* level = Levels().level()) level->Restart();

@@ -20,7 +20,8 @@ class DebugConsoleTest : public ::testing::Test {
 protected:
     DebugConsoleTest() {
         console.AddCommand("ping", "Answers", [this] { calls.seen.push_back("ping"); });
-        console.AddCommand("level", "Sets the level", [this](int n) { calls.seen.push_back("level " + std::to_string(n)); });
+        console.AddCommand("level", "Sets the level",
+                           [this](int n) { calls.seen.push_back("level " + std::to_string(n)); });
         console.AddCommand("speed", "", [this](float f, bool on) {
             calls.seen.push_back("speed " + std::to_string(f) + (on ? " on" : " off"));
         });

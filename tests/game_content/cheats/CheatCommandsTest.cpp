@@ -1,5 +1,3 @@
-#include "game_framework/controllers/project/OCCheatCommandsController.h"
-
 #include <array>
 #include <memory>
 #include <string>
@@ -13,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game_content/startup/GameStartup.h"
 #include "game_framework/cheats/CheatAndDebugService.h"
+#include "game_framework/controllers/project/OCCheatCommandsController.h"
 #include "game_framework/levels/Level.h"
 #include "game_framework/levels/LevelManager.h"
 #include "game_framework/settings/GameCoreSettings.h"
@@ -135,8 +134,8 @@ TEST_F(CheatCommandsTest, LevelButtonsSaveTheLevelWithinItsRangeAndRestartIt) {
         std::string text;
         int saved;  // -1: refused
     };
-    for (const Case& c : {Case{"1", 0}, Case{"7", 6}, Case{"5000", 999}, Case{"-3", 0}, Case{"abc", -1},
-                          Case{"2.5", -1}, Case{"", -1}, Case{"99999999999999999999", 999}}) {
+    for (const Case& c : {Case{"1", 0}, Case{"7", 6}, Case{"5000", 999}, Case{"-3", 0}, Case{"abc", -1}, Case{"2.5", -1},
+                          Case{"", -1}, Case{"99999999999999999999", 999}}) {
         const auto* field = TestSupport::GuiDriver::Find("Set Level");
         ASSERT_NE(field, nullptr);
         // The field stands right of the button.

@@ -7,10 +7,9 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-
-#include "engine/camera/CameraBrain.h"
 #include <nlohmann/json.hpp>
 
+#include "engine/camera/CameraBrain.h"
 #include "engine/camera/Screen.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
@@ -23,20 +22,18 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/RectTransform.h"
-#include "game_framework/cameras/VirtualCameraController.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "game_framework/ads/IAdsRVRunner.h"
+#include "game_framework/ads/dravokit/DKFakeAdScreens.h"
+#include "game_framework/cameras/VirtualCameraController.h"
+#include "game_framework/cheats/DebugLogConsoleMediator.h"
+#include "game_framework/controllers/project/PauseController.h"
 #include "game_framework/levels/Level.h"
 #include "game_framework/levels/LevelManager.h"
 #include "game_framework/softcurrency/PlayerSoftCurrencyCollectModel.h"
 #include "game_framework/softcurrency/SoftCurrencyDisplay.h"
 #include "game_framework/softcurrency/SoftCurrencyPresenter.h"
-#include "game_framework/ads/IAdsRVRunner.h"
-#include "game_framework/cheats/DebugLogConsoleMediator.h"
-#include "game_framework/ads/dravokit/DKFakeAdScreens.h"
-#include "game_framework/controllers/project/PauseController.h"
-#include "game_framework/levels/Level.h"
-#include "game_framework/levels/LevelManager.h"
 #include "game_framework/ui/ads/FakeRV.h"
 #include "game_framework/ui/overlays/TransitionOverlayManager.h"
 #include "game_framework/ui/windows/LevelStartWindow.h"

@@ -37,14 +37,10 @@ TEST_F(ActionPatternTest, TheWholePatternPassesAndAWrongTapStartsItOver) {
         int passes;
     };
     const std::vector<Case> cases = {
-        {"112", 1},
-        {"112112", 2},
-        {"11", 0},
-        {"1112", 0},    // the third 1 is wrong; the wrong tap does not start a new attempt
-        {"11112", 0},
-        {"111112", 1},  // wrong at the third, then a whole pattern
-        {"2112", 1},
-        {"1212112", 1},
+        {"112", 1},   {"112112", 2},
+        {"11", 0},    {"1112", 0},    // the third 1 is wrong; the wrong tap does not start a new attempt
+        {"11112", 0}, {"111112", 1},  // wrong at the third, then a whole pattern
+        {"2112", 1},  {"1212112", 1},
     };
     for (const Case& c : cases) {
         ActionPattern pattern(buttons, {1, 1, 2});

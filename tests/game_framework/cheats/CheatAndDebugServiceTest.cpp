@@ -135,8 +135,9 @@ TEST(CheatAndDebugPatternTest, PatternsAreCommaSeparatedWholeNumbers) {
     EXPECT_EQ(CheatAndDebugService::ParsePattern("1,1,2"), (std::vector<int>{1, 1, 2}));
     EXPECT_EQ(CheatAndDebugService::ParsePattern(" 2 , 1"), (std::vector<int>{2, 1}));
     EXPECT_EQ(CheatAndDebugService::ParsePattern("1,x,2"), (std::vector<int>{1, 2}));
-    EXPECT_EQ(log.Messages(Eng::LogType::Error),
-              std::vector<std::string>{"[CheatAndDebug] The tap pattern piece \"x\" is not a whole number; it is left out."});
+    EXPECT_EQ(
+        log.Messages(Eng::LogType::Error),
+        std::vector<std::string>{"[CheatAndDebug] The tap pattern piece \"x\" is not a whole number; it is left out."});
 }
 
 }  // namespace

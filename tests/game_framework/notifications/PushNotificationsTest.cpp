@@ -1,8 +1,7 @@
-#include "game_framework/notifications/AndroidNotificationsHandler.h"
-#include "game_framework/notifications/BreloPushNotificationScheduler.h"
-
 #include "engine/core/Debug.h"
 #include "engine/di/Container.h"
+#include "game_framework/notifications/AndroidNotificationsHandler.h"
+#include "game_framework/notifications/BreloPushNotificationScheduler.h"
 #include "tests/game_framework/cheats/CheatPanelFixture.h"
 #include "tests/game_framework/saves/SaveTestSupport.h"
 
