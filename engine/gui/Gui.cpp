@@ -43,6 +43,9 @@ GuiState& Frame() {
         s.windows = 0;
         s.controls = 0;
         s.scrollViews = 0;
+        // What a closed frame left open went with it.
+        s.groups.clear();
+        s.pushedVars = 0;
     }
     return s;
 }
