@@ -22,6 +22,7 @@ void PlatformServices::BindTo(Di::Container& container) const {
     BindShared(container, clock);
     BindShared(container, haptics);
     BindShared(container, webRequests);
+    BindShared(container, preferences);
 }
 
 }  // namespace Eng

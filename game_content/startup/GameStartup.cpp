@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/ProcessState.h"
+#include "engine/core/Version.h"
 #include "engine/data/Assets.h"
 #include "engine/di/Context.h"
 #include "engine/scene/SceneManager.h"
@@ -15,7 +16,9 @@
 #include "engine/services/RemoteConfig.h"
 #include "engine/services/SaveStore.h"
 #include "engine/services/WebRequests.h"
+#include "game_framework/cheats/CheatAndDebugStarter.h"
 #include "game_framework/installers/PreProjectContext.h"
+#include "game_framework/settings/CheatAndDebugSettings.h"
 #include "signals_toolkit/haptic/HapticServiceProjectInstaller.h"
 
 namespace GameCore::GameScene {
@@ -34,6 +37,7 @@ GameStartup::GameStartup(StartupOptions options) : _engine(std::make_unique<Eng:
     _platform.clock = std::make_shared<Eng::SystemClock>();
     _platform.haptics = std::make_shared<Eng::HapticsStandIn>();
     _platform.webRequests = std::make_shared<Eng::WebRequests>(*_engine);
+    _platform.preferences = std::make_shared<Eng::Preferences>(options.dataFolder);
     _platform.BindTo(Eng::Di::StaticContext::Container());
 
     Eng::Di::ProjectContext::SetResourcePath(kProjectContextResource);
@@ -43,6 +47,9 @@ GameStartup::GameStartup(StartupOptions options) : _engine(std::make_unique<Eng:
             std::make_shared<OrvikCore::Tools::Haptic::HapticServiceProjectInstaller>());
     });
     OrvikCore::Game::PreProjectContext::OnBeforeFirstSceneLoad();
+    // The game's developer tools exist only in development builds.
+    if (!Eng::kDevelopmentBuild) OrvikCore::Game::CheatAndDebugSettings::def().enable = false;
+    OrvikCore::Game::CheatAndDebugStarter::Startup();
     const Eng::DravokitSettings kit = Eng::DravokitSettings::FromResources();
     Eng::Dravokit::Configure(kit);
     Eng::Application::SetMobilePlatform(options.mobile || kit.mobile);

@@ -6,6 +6,7 @@
 #include "engine/data/TypeRegistry.h"
 #include "engine/di/Container.h"
 #include "engine/tween/Tweens.h"
+#include "game_framework/controllers/project/OCCheatCommandsController.h"
 #include "game_framework/controllers/project/PauseController.h"
 #include "game_framework/remoteconfig/RemoteConfigFetcher.h"
 #include "game_framework/settings/GameCoreSettings.h"
@@ -38,6 +39,7 @@ void OrvikCoreProjectInstaller::InstallBindings() {
     BindSaveProperties();
     if (GameCoreSettings::def().ads.enabled()) BindAds();
     c.BindInterfacesAndSelfTo<OrvikSignals::SignalHub>().AsSingle().NonLazy().WithArguments(std::string(OCStr::Project));
+    ContainerExtensions::BindDefault<OCCheatCommandsController>(c);
     ContainerExtensions::BindDefault<PauseController>(c);
     BindPn();
 }

@@ -1,8 +1,9 @@
 #include "game_framework/notifications/BreloPushNotificationScheduler.h"
 
-#include "engine/core/Debug.h"
-
 #include <string>
+
+#include "engine/core/Debug.h"
+#include "engine/gui/GuiLayout.h"
 
 namespace OrvikCore::Game {
 namespace {
@@ -17,9 +18,14 @@ BreloPushNotificationScheduler::BreloPushNotificationScheduler()
 BreloPushNotificationScheduler::BreloPushNotificationScheduler(std::shared_ptr<NotificationModel> model)
     : model(std::move(model)) {}
 
+BreloPushNotificationScheduler::~BreloPushNotificationScheduler() {
+    // The panel lives in the root container, longer than this project controller.
+    if (cheatPanelGUI && _drawer) cheatPanelGUI->RemoveOnGUI(_drawer);
+}
+
 void BreloPushNotificationScheduler::Inject(Eng::Di::Injector& in) {
     CoreController::Inject(in);
-    in(pushNotificationsHandler)(saveData)(clock);
+    in(pushNotificationsHandler)(saveData)(clock)(cheatPanelGUI);
 }
 
 void BreloPushNotificationScheduler::Construct() {
@@ -29,6 +35,14 @@ void BreloPushNotificationScheduler::Construct() {
     }
     pushNotificationsHandler->Cancel(*model);
     Schedule();
+    if (cheatPanelGUI) _drawer = cheatPanelGUI->AddOnGUI([this](float width, float) { DrawCheatsGUI(width); });
+}
+
+void BreloPushNotificationScheduler::DrawCheatsGUI(float width) {
+    Eng::GuiLayout::BeginVertical("Box", width);
+    Eng::GuiLayout::Label("Brelo Push Notification");
+    if (Eng::GuiLayout::Button("Schedule in 5 sec")) pushNotificationsHandler->Schedule(*model, clock->Now().AddSeconds(5));
+    Eng::GuiLayout::EndVertical();
 }
 
 void BreloPushNotificationScheduler::Schedule() {

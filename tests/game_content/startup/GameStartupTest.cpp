@@ -7,10 +7,9 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-
-#include "engine/camera/CameraBrain.h"
 #include <nlohmann/json.hpp>
 
+#include "engine/camera/CameraBrain.h"
 #include "engine/camera/Screen.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
@@ -23,19 +22,18 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/RectTransform.h"
-#include "game_framework/cameras/VirtualCameraController.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "game_framework/ads/IAdsRVRunner.h"
+#include "game_framework/ads/dravokit/DKFakeAdScreens.h"
+#include "game_framework/cameras/VirtualCameraController.h"
+#include "game_framework/cheats/DebugLogConsoleMediator.h"
+#include "game_framework/controllers/project/PauseController.h"
 #include "game_framework/levels/Level.h"
 #include "game_framework/levels/LevelManager.h"
 #include "game_framework/softcurrency/PlayerSoftCurrencyCollectModel.h"
 #include "game_framework/softcurrency/SoftCurrencyDisplay.h"
 #include "game_framework/softcurrency/SoftCurrencyPresenter.h"
-#include "game_framework/ads/IAdsRVRunner.h"
-#include "game_framework/ads/dravokit/DKFakeAdScreens.h"
-#include "game_framework/controllers/project/PauseController.h"
-#include "game_framework/levels/Level.h"
-#include "game_framework/levels/LevelManager.h"
 #include "game_framework/ui/ads/FakeRV.h"
 #include "game_framework/ui/overlays/TransitionOverlayManager.h"
 #include "game_framework/ui/windows/LevelStartWindow.h"
@@ -180,13 +178,20 @@ TEST_F(GameStartupTest, FiftyRestartsLeaveObjectsHubsAndMemoryFlat) {
         ASSERT_TRUE(frames.Until(OverlayGone));
         Tap();
     };
+    // The debug console keeps the log's last lines: a bounded history, not a leak.
+    auto clearConsole = [] {
+        auto* console = Eng::Di::StaticContext::Container().TryResolve<OrvikCore::Game::IDebugLogConsole>();
+        if (auto* mediator = dynamic_cast<OrvikCore::Game::DebugLogConsoleMediator*>(console)) mediator->console().Clear();
+    };
     for (int i = 0; i < 5; ++i) restart();  // warm-up: caches, pools and tables settle
     const int objects = ObjectCount();
     const std::size_t hubs = ProjectSubHubs();
     game->platform().saveStore->Flush();  // no file text on its way to the disk
+    clearConsole();
     const long heap = TestSupport::LiveHeap();
     for (int i = 0; i < 50; ++i) restart();
     game->platform().saveStore->Flush();
+    clearConsole();
     EXPECT_EQ(ObjectCount(), objects);
     EXPECT_EQ(ProjectSubHubs(), hubs);
     EXPECT_EQ(hubs, 1u);
@@ -263,6 +268,7 @@ TEST_F(GameStartupTest, TheGameInstallersBindAfterTheFrameworkInTheirOrder) {
                   "RunInterstitialWithOverlayScreenCommand as RunInterstitialWithOverlayScreenCommand single eager",
                   "AdsStarterViaInitializeController as AdsStarterController, IInitializable single eager",
                   "SignalHub as SignalHub single eager",
+                  "OCCheatCommandsController as OCCheatCommandsController single eager",
                   "PauseController as PauseController single eager",
                   "AndroidNotificationsHandler as IPushNotificationsHandler single lazy",
                   "DetectivesTutorialPassedSaveProperty as DetectivesTutorialPassedSaveProperty single eager",

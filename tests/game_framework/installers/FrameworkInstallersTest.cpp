@@ -186,6 +186,7 @@ TEST_F(FrameworkInstallersTest, ProjectContextBindings) {
     };
     const std::vector<std::string> tail = {
         "SignalHub as SignalHub single eager",
+        "OCCheatCommandsController as OCCheatCommandsController single eager",
         "PauseController as PauseController single eager",
         "AndroidNotificationsHandler as IPushNotificationsHandler single lazy",
     };

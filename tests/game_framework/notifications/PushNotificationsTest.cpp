@@ -1,8 +1,8 @@
-#include "game_framework/notifications/AndroidNotificationsHandler.h"
-#include "game_framework/notifications/BreloPushNotificationScheduler.h"
-
 #include "engine/core/Debug.h"
 #include "engine/di/Container.h"
+#include "game_framework/notifications/AndroidNotificationsHandler.h"
+#include "game_framework/notifications/BreloPushNotificationScheduler.h"
+#include "tests/game_framework/cheats/CheatPanelFixture.h"
 #include "tests/game_framework/saves/SaveTestSupport.h"
 
 using namespace OrvikCore::Game;
@@ -138,4 +138,39 @@ TEST_F(PushNotificationsTest, ContainerWiresTheSchedulerAndArmsAtInjection) {
     EXPECT_EQ(standIn.channels().size(), 1u);
     ASSERT_EQ(standIn.pending().size(), 1u);
     EXPECT_EQ(standIn.pending()[0].notification.fireTime, kStart.AddHours(24));
+}
+
+TEST_F(PushNotificationsTest, TheCheatDrawerSchedulesFiveSecondsAheadAndLeavesTheRecordAlone) {
+    Eng::Screen::SetSize(1080, 1920);
+    Eng::ImmediateGui::Context();
+    Eng::Engine engine;
+    CheatAndDebugSettings::CheatPanel layout;
+    CheatPanelGUI panel(layout, nullptr);
+    panel.SetActive(true);
+    Eng::SceneObject::Create("PanelDrawer")->AddComponent<CheatTest::PanelDrawer>()->panel = &panel;
+    clock.Set(kStart);
+    notifications = std::make_unique<Eng::LocalNotificationsStandIn>(File().parent_path());
+    handler = std::make_unique<AndroidNotificationsHandler>(Channel());
+    handler->notifications = notifications.get();
+    handler->Construct();
+    saveData = std::make_unique<BreloPushNotificationSaveData>(NewStore());
+    {
+        BreloPushNotificationScheduler scheduler(model);
+        scheduler.pushNotificationsHandler = handler.get();
+        scheduler.saveData = saveData.get();
+        scheduler.clock = &clock;
+        scheduler.cheatPanelGUI = &panel;
+        scheduler.Construct();
+        ASSERT_EQ(panel.handlerCount(), 1);
+        const DateTime armed = saveData->value()->scheduled();
+        clock.Set(kStart.AddHours(2));
+        TestSupport::GuiDriver gui;
+        gui.Frames(2);
+        ASSERT_NE(TestSupport::GuiDriver::Find("Brelo Push Notification"), nullptr);
+        ASSERT_TRUE(gui.Click("Schedule in 5 sec"));
+        EXPECT_EQ(Pending(), kStart.AddHours(2).AddSeconds(5));
+        EXPECT_EQ(saveData->value()->scheduled(), armed);
+        EXPECT_EQ(saveData->value()->scheduleCount(), 1);
+    }
+    EXPECT_EQ(panel.handlerCount(), 0) << "the drawer goes with the scheduler";
 }
