@@ -228,7 +228,7 @@ TEST_F(TestLevelWindowTest, ABuySpotShowsItsPriceAndStandingOnItPaysItDown) {
     auto* buyable = world->Find("BuyableA")->GetComponent<IdleArcadeTest::TestBuyable>();
     ASSERT_NE(buyable, nullptr);
     world->sceneContainer().Resolve<OrvikCore::Game::PlayerSoftCurrencyCollectModel>()->earned(1000);
-    StopPlayerAt(Eng::Vector3(0.5f, 0, 6.4f));  // beside the spot, out of its reach
+    StopPlayerAt(Eng::Vector3(-0.8f, 0, 2.5f));  // beside the spot, out of its reach
     Frames(30);
     auto shot = Shot("buy-spot");
     ASSERT_TRUE(shot);
@@ -250,7 +250,7 @@ TEST_F(TestLevelWindowTest, ABuySpotShowsItsPriceAndStandingOnItPaysItDown) {
     ASSERT_TRUE(shot);
     FramesUntil([&] { return !paying->isRunning(); }, 300);
     EXPECT_EQ(buyable->leftToPay(), 0);
-    StopPlayerAt(Eng::Vector3(0.5f, 0, 6.4f));
+    StopPlayerAt(Eng::Vector3(-0.8f, 0, 2.5f));
     Frames(30);
     shot = Shot("buy-spot-bought");
     EXPECT_LT(Share(*shot, spot, SpotGreen), 0.05f) << "the bought spot is gone";
@@ -261,7 +261,7 @@ bool Blue(Eng::Color32 p) { return p.b > 120 && p.b > p.r + 60 && p.b > p.g + 60
 bool Magenta(Eng::Color32 p) { return p.r > 120 && p.b > 80 && p.g + 60 < p.r; }
 bool Light(Eng::Color32 p) { return p.r > 200 && p.g > 200 && p.b > 200; }
 
-Eng::Rect ScreenRect(Eng::Transform* t) {
+Eng::Rect UiRect(Eng::Transform* t) {
     std::array<Eng::Vector3, 4> corners;
     static_cast<Eng::RectTransform*>(t)->GetWorldCorners(corners);
     return Eng::Rect::MinMaxRect(corners[0].x, corners[0].y, corners[2].x, corners[2].y);
@@ -294,9 +294,9 @@ TEST_F(TestLevelWindowTest, ThePileTheCarriedStackAndTheProductsPanelAreDrawn) {
     std::vector<ProductPanelItem*> rows;
     world->Find("ProductsPanel")->GetComponentsInChildren(rows, false);
     ASSERT_EQ(rows.size(), 3u);
-    EXPECT_GT(Share(*shot, ScreenRect(rows[0]->icon()->transform()), Blue), 0.25f) << "the pistol icon";
-    EXPECT_GT(Share(*shot, ScreenRect(rows[1]->icon()->transform()), Magenta), 0.25f) << "the billet icon";
-    EXPECT_GT(Share(*shot, ScreenRect(rows[1]->text()->transform()), Light), 0.03f) << "its amount";
+    EXPECT_GT(Share(*shot, UiRect(rows[0]->icon()->transform()), Blue), 0.25f) << "the pistol icon";
+    EXPECT_GT(Share(*shot, UiRect(rows[1]->icon()->transform()), Magenta), 0.25f) << "the billet icon";
+    EXPECT_GT(Share(*shot, UiRect(rows[1]->text()->transform()), Light), 0.03f) << "its amount";
     EXPECT_TRUE(log.Messages(Eng::LogType::Error).empty());
 }
 
