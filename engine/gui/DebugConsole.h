@@ -48,7 +48,8 @@ public:
     bool Execute(std::string_view line);
 
     const std::deque<Line>& lines() const { return _lines; }
-    void Clear() { _lines.clear(); }
+    // A fresh deque: clear() would keep the grown block map.
+    void Clear() { std::deque<Line>().swap(_lines); }
 
     void Write(LogType type, std::string_view message) override;
 
