@@ -59,6 +59,7 @@ void OrvikCoreSceneInstaller::InstallBindings() {
     if (settings.controls.enableJoystick) BindJoystick();
     if (settings.controls.enableSlideControl) BindSlideControl();
     if (settings.themes.useThemes) BindThemeController();
+    if (settings.upgrades.enable.value()) BindUpgrades();
     if (settings.userSettings.AnyAvailable()) BindUserSettings();
     if (settings.popUps.enable) BindPopUps();
     BindOverlayScreen();

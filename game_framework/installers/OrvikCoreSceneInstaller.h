@@ -47,6 +47,7 @@ protected:
     // The builder of the season display; a game that shows no season display binds nothing.
     virtual void BindSeasonStepProgressDisplayBuilder() = 0;
     virtual void BindThemeController();
+    void BindUpgrades();
     // When the settings offer any of the music, sounds, haptic or game-info switches.
     virtual void BindUserSettings();
     // The player's money, its pieces and their pool, with the magnet and the scatter when switched on.

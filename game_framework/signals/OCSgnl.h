@@ -13,6 +13,7 @@
 #include "game_framework/signals/TheSignalSceneContext.h"
 #include "game_framework/signals/VirtualCameraSignals.h"
 #include "game_framework/signals/UserSettingsSignals.h"
+#include "game_framework/signals/UpgradesSignals.h"
 
 namespace OrvikCore::Game {
 
@@ -31,6 +32,7 @@ public:
     using VirtualCameraSignals = OrvikCore::Game::VirtualCameraSignals;
     using UserSettingsSignals = OrvikCore::Game::UserSettingsSignals;
     using SoftCurrencySignals = OrvikCore::Game::SoftCurrencySignals;
+    using UpgradesSignals = OrvikCore::Game::UpgradesSignals;
 };
 
 // Signals of the project hub.
