@@ -326,3 +326,16 @@ TEST_F(UpgradesWindowTest, AnUpgradeWithItsOwnRowUsesItAndRowsLetGoOfTheirModels
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(UpgradesWindowTest, AnUpgradeAskingForItsOwnRowWithoutOneIsLeftOutWithAnError) {
+    hands->ownView = true;
+    Eng::LogCapture log;
+    UpgradesDialog* dialog = Open();
+    ASSERT_EQ(dialog->propertyViews().size(), 1u);
+    EXPECT_EQ(dialog->propertyViews()[0]->model()->id(), "speed");
+    EXPECT_EQ(log.Messages(Eng::LogType::Error), std::vector<std::string>{"No row template for the upgrade hands."});
+}
+
+}  // namespace
