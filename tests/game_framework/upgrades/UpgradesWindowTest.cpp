@@ -123,6 +123,11 @@ protected:
         Bind();
     }
 
+    // A dialog still open goes before the pause it holds.
+    ~UpgradesWindowTest() override {
+        for (UpgradesDialog* dialog : Under<UpgradesDialog>()) Eng::Object::DestroyImmediate(dialog->sceneObject());
+    }
+
     // The scene's window controller; the dialog takes its services from the container of the window
     // factory.
     void Bind() {
