@@ -11,6 +11,7 @@
 #include "game_framework/remoteconfig/RemoteConfigFetcher.h"
 #include "game_framework/settings/GameCoreSettings.h"
 #include "game_framework/signals/OCStr.h"
+#include "game_framework/upgrades/UpgradesController.h"
 #include "signals_toolkit/extensions/ContainerExtensions.h"
 #include "signals_toolkit/signals/SignalHub.h"
 
@@ -38,6 +39,8 @@ void OrvikCoreProjectInstaller::InstallBindings() {
     BindMisc();
     BindSaveProperties();
     if (GameCoreSettings::def().ads.enabled()) BindAds();
+    if (GameCoreSettings::def().upgrades.enable.value())
+        ContainerExtensions::BindDefault<UpgradesController>(c).WithArguments(SaveStore());
     c.BindInterfacesAndSelfTo<OrvikSignals::SignalHub>().AsSingle().NonLazy().WithArguments(std::string(OCStr::Project));
     ContainerExtensions::BindDefault<OCCheatCommandsController>(c);
     ContainerExtensions::BindDefault<PauseController>(c);

@@ -60,6 +60,7 @@ void OrvikCoreSceneInstaller::InstallBindings() {
     if (settings.controls.enableSlideControl) BindSlideControl();
     if (settings.themes.useThemes) BindThemeController();
     if (settings.bonusLevels.enable.value()) BindBonusLevels();
+    if (settings.upgrades.enable.value()) BindUpgrades();
     if (settings.userSettings.AnyAvailable()) BindUserSettings();
     if (settings.popUps.enable) BindPopUps();
     if (settings.revive.enable.value()) BindRevive();

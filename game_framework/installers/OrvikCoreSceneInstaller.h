@@ -48,6 +48,7 @@ protected:
     virtual void BindSeasonStepProgressDisplayBuilder() = 0;
     virtual void BindThemeController();
     virtual void BindBonusLevels();
+    void BindUpgrades();
     // When the settings offer any of the music, sounds, haptic or game-info switches.
     virtual void BindUserSettings();
     // The player's money, its pieces and their pool, with the magnet and the scatter when switched on.

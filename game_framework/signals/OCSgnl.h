@@ -14,6 +14,7 @@
 #include "game_framework/signals/TheSignalSceneContext.h"
 #include "game_framework/signals/VirtualCameraSignals.h"
 #include "game_framework/signals/UserSettingsSignals.h"
+#include "game_framework/signals/UpgradesSignals.h"
 
 namespace OrvikCore::Game {
 
@@ -33,6 +34,7 @@ public:
     using UserSettingsSignals = OrvikCore::Game::UserSettingsSignals;
     using SoftCurrencySignals = OrvikCore::Game::SoftCurrencySignals;
     using BoosterSignals = OrvikCore::Game::BoosterSignals;
+    using UpgradesSignals = OrvikCore::Game::UpgradesSignals;
 };
 
 // Signals of the project hub.

@@ -36,10 +36,13 @@
 #include "game_framework/controllers/scene/BoostersController.h"
 #include "game_framework/saves/CoreSaveProperties.h"
 #include "game_framework/settings/GameCoreSettings.h"
+#include "game_framework/softcurrency/PlayerSoftCurrencyCollectModel.h"
 #include "game_framework/softcurrency/SoftCurrencyConsumersController.h"
 #include "game_framework/softcurrency/SoftCurrencyPresenter.h"
 #include "game_framework/steps/SeasonsController.h"
 #include "game_framework/steps/StepProgressDisplayBuilder.h"
+#include "game_framework/upgrades/UpgradesAvailabilityWatchController.h"
+#include "game_framework/upgrades/UpgradesWindowController.h"
 #include "game_framework/views/hud/LevelProgressDisplay.h"
 #include "signals_toolkit/input/CastEventCatcher.h"
 #include "signals_toolkit/input/EventCatcher.h"
@@ -85,6 +88,7 @@ protected:
         auto& s = GameCoreSettings::def();
         s.softCurrency.enableSoftCurrency.SetRuntimeValue(false);
         s.popUps.enable = false;
+        s.upgrades.enable.SetRuntimeValue(false);
         s.pushNotifications.enableBrelo.SetRuntimeValue(false);
         // The ads services need the level manager; their own cases switch them on.
         s.ads.enableBanner.SetRuntimeValue(false);
@@ -241,6 +245,20 @@ TEST_F(FrameworkInstallersTest, ProjectContextBindings) {
                 "RunInterstitialWithOverlayScreenCommand as RunInterstitialWithOverlayScreenCommand single eager",
                 "ShowAdsRC as ShowAdsRC, IRemoteConfigValueBase, IRemoteConfigValue<bool> single eager",
                 "AdsStarterViaRemoteConfigController as AdsStarterController single eager"},
+               tail})},
+        {"upgrades on, after the ads",
+         [](GameCoreSettings& s) {
+             s.ads.enableInterstitial.SetRuntimeValue(false);
+             s.ads.midLevelRunWithOverlayScreen.SetRuntimeValue(false);
+             s.ads.startViaRemoteConfig.SetRuntimeValue(false);
+             s.ads.enableBanner.SetRuntimeValue(true);
+             s.upgrades.enable.SetRuntimeValue(true);
+         },
+         join({head,
+               saveProperties,
+               {"AdsController as AdsController, IDisposable single eager",
+                "AdsStarterViaInitializeController as AdsStarterController, IInitializable single eager",
+                "UpgradesController as UpgradesController single eager"},
                tail})},
     };
     for (const Case& c : cases) {
@@ -651,6 +669,41 @@ TEST_F(FrameworkInstallersTest, MoneyAndPopUpsFollowTheirSwitches) {
             EXPECT_EQ(sc.Resolve<SoftCurrencyConsumersController>()->hub, sc.Resolve<SignalHub>()) << "the scene hub";
         }
         UnloadScene();
+    }
+}
+
+TEST_F(FrameworkInstallersTest, TheUpgradesFollowTheirSwitch) {
+    for (const bool upgrades : {false, true}) {
+        SCOPED_TRACE(upgrades);
+        auto& s = GameCoreSettings::def();
+        s.softCurrency.enableSoftCurrency.SetRuntimeValue(true);
+        s.popUps.enable = true;
+        s.upgrades.enable.SetRuntimeValue(upgrades);
+        // The money's presenter takes the pop-ups, whose containers come with the scene.
+        TestSceneInstaller::more = [this](Container& sc) {
+            auto* facade = Eng::SceneObject::Create("Level", *scene)->AddComponent<SceneLevelFacade>();
+            sc.Bind<OCLevelFacade>().FromInstance(static_cast<OCLevelFacade*>(facade));
+            Eng::SceneObject::Create("WorldPopUps", *scene)->AddComponent<PopUpContainerForWorld>();
+            Eng::SceneObject::Create("UIPopUps", *scene)->AddComponent<PopUpContainerForUI>();
+        };
+        Eng::LogCapture quiet;
+        Container& sc = LoadScene();
+        std::vector<std::string> found;
+        for (const std::string& line : DumpBindings(sc))
+            if (line.find("Upgrades") == 0) found.push_back(line);
+        const std::vector<std::string> bound = {
+            "UpgradesWindowController as UpgradesWindowController single lazy",
+            "UpgradesAvailabilityWatchController as UpgradesAvailabilityWatchController single eager"};
+        EXPECT_EQ(found, upgrades ? bound : std::vector<std::string>{});
+        if (upgrades) {
+            auto* watch = sc.Resolve<UpgradesAvailabilityWatchController>();
+            EXPECT_EQ(watch->upgradesController, Project().Resolve<UpgradesController>()) << "the application's";
+            EXPECT_EQ(watch->playerSoftCurrency, sc.Resolve<PlayerSoftCurrencyCollectModel>());
+            EXPECT_EQ(watch->hub, sc.Resolve<SignalHub>()) << "the scene hub";
+            EXPECT_NE(sc.Resolve<UpgradesWindowController>()->windowFactory, nullptr);
+        }
+        UnloadScene();
+        Eng::Object::DestroyImmediate(ProjectContext::Instance().sceneObject());
     }
 }
 
