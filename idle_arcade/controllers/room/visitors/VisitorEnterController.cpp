@@ -1,6 +1,7 @@
 #include "idle_arcade/controllers/room/visitors/VisitorEnterController.h"
 
 #include "engine/math/Random.h"
+#include "engine/math/Vector2.h"
 #include "engine/pathfinding/PathAgent.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Transform.h"
@@ -14,6 +15,15 @@
 namespace OrvikSDK::Modules::IdleArcade {
 
 using Visitor = IASgnl::VisitorSignals;
+
+namespace {
+
+// Path points set at another height than the floor the visitor walks on still count as reached.
+float FloorDistance(const Eng::Vector3& a, const Eng::Vector3& b) {
+    return Eng::Vector2::Distance(Eng::Vector2(a.x, a.z), Eng::Vector2(b.x, b.z));
+}
+
+}  // namespace
 
 void VisitorEnterController::Inject(Eng::Di::Injector& in) {
     ControllerInternal::Inject(in);
@@ -87,7 +97,7 @@ Eng::Routine VisitorEnterController::RunEnter(std::weak_ptr<VisitorCharacterMode
         for (;;) {
             // The visitor is gone with its view: nothing of it is touched any more.
             if (life.expired() || !view) co_return;
-            if (Eng::Vector3::Distance(view->transform()->position(), points[i]) <= kPointReachedDistance) break;
+            if (FloorDistance(view->transform()->position(), points[i]) <= kPointReachedDistance) break;
             co_await Eng::WaitForNextFrame();
         }
     }

@@ -18,7 +18,7 @@ class VisitorCharacterModel;
 // character picks up.
 class VisitorEnterController : public OrvikCore::Game::ControllerInternal<> {
 public:
-    // Within this straight distance of a path point the visitor heads for the next one.
+    // Within this distance of a path point (on the floor plane) the visitor heads for the next one.
     static constexpr float kPointReachedDistance = 0.8f;
     // How far a dropped visitor may land from where it was dropped, on each floor axis.
     static constexpr float kDropScatter = 0.5f;
