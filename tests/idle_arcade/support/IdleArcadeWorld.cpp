@@ -40,7 +40,7 @@ void MountTestAssets() {
     Eng::Assets::Mount(World::kAssetsPrefix, TestSupport::AssetsRoot().parent_path() / "tests" / "idle_arcade" / "assets");
 }
 
-World::World(const std::filesystem::path& dataFolder) : _levelRef(kLevel) {
+World::World(const std::filesystem::path& dataFolder, const std::string& levelKey) : _levelRef(levelKey) {
     MountTestAssets();
     UseTestProductKinds();
     AddModulePopUps();

@@ -31,11 +31,14 @@ public:
     static constexpr const char* kAssetsPrefix = "tests/idle_arcade";
     static constexpr const char* kScene = "tests/idle_arcade/scenes/IdleArcadeTestScene";
     static constexpr const char* kLevel = "tests/idle_arcade/levels/IdleArcadeTestLevel";
+    // One room, "Hall", with visitors: a path graph, an entry path round a bench (its last set of
+    // points set 1 unit above the floor), three waiting spots; the player stands aside.
+    static constexpr const char* kVisitorsLevel = "tests/idle_arcade/levels/VisitorsTestLevel";
     static constexpr const char* kModulePopUps[] = {"ui/popups/InteractPopUp", "ui/popups/OrderPopUp",
                                                     "ui/popups/EmojiPopUp", "ui/popups/MaxPopUp", "ui/popups/NoMoneyPopUp"};
 
     // Saves go to `dataFolder`. A running engine is needed.
-    explicit World(const std::filesystem::path& dataFolder);
+    explicit World(const std::filesystem::path& dataFolder, const std::string& levelKey = kLevel);
 
     // Makes the scene and starts its level; the level is ready some frames later.
     void LoadScene();

@@ -19,10 +19,12 @@ protected:
     static constexpr double kStep = 0.02;
 
     void SetUp() override { Start(); }
+    // The level the world runs.
+    virtual std::string LevelKey() const { return World::kLevel; }
 
     void Start() {
         engine = std::make_unique<Eng::Engine>();
-        world = std::make_unique<World>(data.path());
+        world = std::make_unique<World>(data.path(), LevelKey());
         world->LoadScene();
         ASSERT_TRUE(frames.Until([this] { return world->Ready(); })) << "the test level did not start";
     }
