@@ -1,11 +1,11 @@
-#include <gtest/gtest.h>
-
 #include <cstdio>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
@@ -63,8 +63,8 @@ RunRecord PlayOnce(int seed, const std::filesystem::path& dataFolder) {
             for (const VisitorCharacterModel* v : visitors.models) {
                 const Vector3 p = v->view->transform()->position();
                 char buffer[96];
-                std::snprintf(buffer, sizeof buffer, "%s (%.5f, %.5f, %.5f) ", v->view->sceneObject()->name().c_str(),
-                              p.x, p.y, p.z);
+                std::snprintf(buffer, sizeof buffer, "%s (%.5f, %.5f, %.5f) ", v->view->sceneObject()->name().c_str(), p.x,
+                              p.y, p.z);
                 line += buffer;
             }
             run.trace.push_back(line);

@@ -32,9 +32,9 @@
 #include "idle_arcade/views/storages/LimitedProductStorage.h"
 #include "signals_toolkit/utils/TextureSpriteUtils.h"
 #include "tests/idle_arcade/support/IdleArcadeWorld.h"
-#include "tests/idle_arcade/window/ModuleWindowFixture.h"
 #include "tests/idle_arcade/support/TestBuyable.h"
 #include "tests/idle_arcade/support/TestInteractItem.h"
+#include "tests/idle_arcade/window/ModuleWindowFixture.h"
 #include "tests/support/TestSupport.h"
 
 namespace {

@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/camera/Camera.h"
 #include "engine/core/Debug.h"
@@ -54,8 +54,8 @@ TEST_F(VisitorsWindowTest, VisitorsWalkIntoTheHallAndStandAtTheirSpots) {
     int standing = 0;
     for (const VisitorCharacterModel* v : visitors.models) {
         // A patch of the body's front, below the face.
-        const Eng::Vector3 at = Eng::Camera::main()->WorldToScreenPoint(v->view->transform()->position() +
-                                                                        Eng::Vector3(0, 0.7f, 0));
+        const Eng::Vector3 at =
+            Eng::Camera::main()->WorldToScreenPoint(v->view->transform()->position() + Eng::Vector3(0, 0.7f, 0));
         const Eng::Rect body(at.x - 4, at.y - 6, 8, 12);
         EXPECT_GT(Share(*shot, body, VisitorBlue), 0.8f) << v->view->sceneObject()->name() << " is drawn";
         if (v->waitSpot && (v->view->transform()->position() - v->waitSpot->transform()->position()).magnitude() < 1e-3f)
