@@ -53,8 +53,9 @@ void PathAgent::SearchPath() {
     _pathStale = false;
     _offPath = false;
     // Agents sent off together would search again together: each waits up to half a period more,
-    // by its id.
-    const float spread = static_cast<float>((static_cast<unsigned>(GetInstanceID()) * 2654435761u) >> 16) / 65536.0f;
+    // by its ordinal (not its instance id, which depends on all that the process made before, so
+    // that runs with the same seed and input walk the same ways).
+    const float spread = static_cast<float>((_ordinal * 2654435761u) >> 16) / 65536.0f;
     _sinceSearch = -0.5f * repathRate * spread;
     _next = 0;
     _partial = false;

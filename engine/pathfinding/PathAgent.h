@@ -97,6 +97,7 @@ private:
     bool _hasLastPosition = false;
     bool _reportedUnreachable = false;
     bool _reportedNoGraph = false;
+    unsigned _ordinal = 0;  // its place among the agents of its engine, from its first enabling
 };
 
 }  // namespace Eng

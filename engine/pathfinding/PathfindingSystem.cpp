@@ -28,6 +28,7 @@ void PathfindingSystem::EnsureAttached() {
     if (current && engine() != current) {
         if (engine()) engine()->RemoveSystem(*this);
         current->AddSystem(*this, kPathfindingOrder);
+        _ordinals = 0;
     }
 }
 
@@ -40,6 +41,7 @@ void PathfindingSystem::Unregister(GridGraph& graph) { std::erase(_graphs, &grap
 
 void PathfindingSystem::Register(PathAgent& agent) {
     EnsureAttached();
+    if (agent._ordinal == 0) agent._ordinal = ++_ordinals;
     AddOnce(_agents, agent);
 }
 

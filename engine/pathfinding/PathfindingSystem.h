@@ -37,6 +37,7 @@ private:
 
     std::vector<GridGraph*> _graphs;
     std::vector<PathAgent*> _agents;
+    unsigned _ordinals = 0;  // agents numbered so far in this engine
 };
 
 }  // namespace Eng

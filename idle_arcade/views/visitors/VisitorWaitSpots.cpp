@@ -49,8 +49,7 @@ bool VisitorWaitSpots::HasFree() {
     return std::any_of(_lines.begin(), _lines.end(), [](const Eng::Ref<VisitorWaitLine>& l) { return l && l->HasFree(); });
 }
 
-VisitorWaitSpot* VisitorWaitSpots::ClosestFree(const std::vector<VisitorWaitSpot*>& spots,
-                                               const Eng::Vector3& position) {
+VisitorWaitSpot* VisitorWaitSpots::ClosestFree(const std::vector<VisitorWaitSpot*>& spots, const Eng::Vector3& position) {
     VisitorWaitSpot* best = nullptr;
     float bestDistance = std::numeric_limits<float>::infinity();
     for (VisitorWaitSpot* spot : spots) {

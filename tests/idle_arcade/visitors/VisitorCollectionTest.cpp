@@ -1,9 +1,9 @@
 #include "idle_arcade/controllers/room/visitors/VisitorCollection.h"
 
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
@@ -101,8 +101,9 @@ TEST_F(VisitorCollectionTest, OneStoredRoutineAtATime) {
 
     EXPECT_TRUE(visitor->StartActiveRoutine(*host, Walk(visitor)).IsEmpty());
     visitor->activeRoutine(host->StartRoutine(Walk(visitor)));
-    const std::string refused = "Trying to run coroutine. Impossible. Coroutine for VisitorCharacter1 is not stopped! "
-                                "Need to stop current before run another!";
+    const std::string refused =
+        "Trying to run coroutine. Impossible. Coroutine for VisitorCharacter1 is not stopped! "
+        "Need to stop current before run another!";
     EXPECT_EQ(log.Messages(Eng::LogType::Error), (std::vector<std::string>{refused, refused}));
     EXPECT_EQ(visitor->activeRoutine(), first) << "the stored routine stays";
 

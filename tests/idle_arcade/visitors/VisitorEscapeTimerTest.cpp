@@ -1,13 +1,12 @@
-#include "idle_arcade/controllers/room/visitors/VisitorEscapeTimerController.h"
-
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "idle_arcade/controllers/room/visitors/VisitorCollection.h"
+#include "idle_arcade/controllers/room/visitors/VisitorEscapeTimerController.h"
 #include "idle_arcade/models/VisitorCharacterModel.h"
 #include "idle_arcade/signals/IASgnl.h"
 #include "idle_arcade/views/characters/VisitorCharacterView.h"
@@ -25,9 +24,8 @@ protected:
         collection.Construct();
         timers.hub = &hub;
         timers.Construct();
-        hub.Get<IASgnl::VisitorEscapeSignals::TimesUp>()->On([this](VisitorCharacterModel* v) {
-            events.push_back("TimesUp " + v->view->sceneObject()->name());
-        });
+        hub.Get<IASgnl::VisitorEscapeSignals::TimesUp>()->On(
+            [this](VisitorCharacterModel* v) { events.push_back("TimesUp " + v->view->sceneObject()->name()); });
     }
     VisitorCharacterModel* NewVisitor(const std::string& name) {
         return collection.CreateModel(Eng::SceneObject::Create(name)->AddComponent<VisitorCharacterView>());

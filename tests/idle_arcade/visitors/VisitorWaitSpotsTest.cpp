@@ -1,9 +1,9 @@
 #include "idle_arcade/views/visitors/VisitorWaitSpots.h"
 
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
 #include "engine/data/Assets.h"

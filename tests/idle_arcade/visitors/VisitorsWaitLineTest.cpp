@@ -1,10 +1,8 @@
-#include "idle_arcade/controllers/room/visitors/VisitorsWaitLineController.h"
-
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
 #include "engine/math/Quaternion.h"
@@ -13,6 +11,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "game_framework/providers/EngineEventProvider.h"
+#include "idle_arcade/controllers/room/visitors/VisitorsWaitLineController.h"
 #include "idle_arcade/models/VisitorCharacterModel.h"
 #include "idle_arcade/views/characters/VisitorCharacterView.h"
 #include "tests/support/FrameDriver.h"
@@ -49,8 +48,7 @@ protected:
         visitors.push_back(std::make_shared<VisitorCharacterModel>(view, nullptr));
         return visitors.back().get();
     }
-    Eng::RoutineHandle Run(VisitorCharacterModel* v, bool walkAtStart, WaitPoint* point = nullptr,
-                           bool faceAction = true) {
+    Eng::RoutineHandle Run(VisitorCharacterModel* v, bool walkAtStart, WaitPoint* point = nullptr, bool faceAction = true) {
         return host->StartRoutine(
             line.MoveInLine(v, lineDirection, walkAtStart, point, faceAction ? actionDirection : nullptr));
     }
@@ -97,10 +95,8 @@ TEST_P(VisitorsWaitLineQueryTest, CountsAndFindsPointsFromTheTail) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, VisitorsWaitLineQueryTest,
-                         ::testing::Values(QueryCase{"Empty", {}, 4, 0, 0, 0},
-                                           QueryCase{"TailOnly", {3}, 0, -1, 0, 0},
-                                           QueryCase{"SecondOnly", {1}, 2, 2, 0, 2},
-                                           QueryCase{"HeadOnly", {0}, 3, 1, 1, 1},
+                         ::testing::Values(QueryCase{"Empty", {}, 4, 0, 0, 0}, QueryCase{"TailOnly", {3}, 0, -1, 0, 0},
+                                           QueryCase{"SecondOnly", {1}, 2, 2, 0, 2}, QueryCase{"HeadOnly", {0}, 3, 1, 1, 1},
                                            QueryCase{"Gap", {0, 2}, 1, 3, 1, -1},
                                            QueryCase{"Full", {0, 1, 2, 3}, 0, -1, -1, -1}),
                          [](const ::testing::TestParamInfo<QueryCase>& info) { return std::string(info.param.name); });
@@ -178,12 +174,15 @@ TEST_F(VisitorsWaitLineTest, VisitorsAreServedInTheOrderTheyCame) {
     }
     std::vector<std::string> served;
     for (int round = 0; round < 3; ++round) {
-        ASSERT_TRUE(frames.Until([&] {
-            for (std::size_t i = 0; i < walks.size(); ++i)
-                if (!walks[i].IsRunning() && std::find(served.begin(), served.end(), "V" + std::to_string(i)) == served.end())
-                    return true;
-            return false;
-        }, 1500));
+        ASSERT_TRUE(frames.Until(
+            [&] {
+                for (std::size_t i = 0; i < walks.size(); ++i)
+                    if (!walks[i].IsRunning() &&
+                        std::find(served.begin(), served.end(), "V" + std::to_string(i)) == served.end())
+                        return true;
+                return false;
+            },
+            1500));
         for (std::size_t i = 0; i < walks.size(); ++i) {
             const std::string name = "V" + std::to_string(i);
             if (!walks[i].IsRunning() && std::find(served.begin(), served.end(), name) == served.end()) {

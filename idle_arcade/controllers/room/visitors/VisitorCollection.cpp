@@ -21,12 +21,14 @@ void Erase(std::vector<T*>& list, const T* item) {
 
 VisitorCollection::~VisitorCollection() {
     if (_addedToProcessing && _addedToProcessing->IsAddedToSignal()) _addedToProcessing->Off();
+    // The room ends: so do the routines still driving its visitors.
+    for (const std::shared_ptr<VisitorCharacterModel>& model : _owned) model->StopActiveRoutine();
 }
 
 void VisitorCollection::Construct() {
     ControllerInternal::Construct();
-    _addedToProcessing = hub->Get<IASgnl::VisitorSignals::AddedToProcessing>()->On(
-        this, &VisitorCollection::OnAddedToProcessing);
+    _addedToProcessing =
+        hub->Get<IASgnl::VisitorSignals::AddedToProcessing>()->On(this, &VisitorCollection::OnAddedToProcessing);
 }
 
 void VisitorCollection::OnAddedToProcessing(VisitorCharacterModel* visitor) { Erase(waiting, visitor); }

@@ -18,9 +18,8 @@ void VisitorEscapeTimerController::Construct() {
     ControllerInternalSwitchableByState::Construct();
     AddActivationStates({OrvikCore::Game::OCStr::Play});
     AddDeactivationStates({IAStr::MiniGame});
-    _escape = onEscape.On([this](VisitorCharacterModel* visitor) {
-        hub->Get<IASgnl::VisitorEscapeSignals::TimesUp>()->Dispatch(visitor);
-    });
+    _escape = onEscape.On(
+        [this](VisitorCharacterModel* visitor) { hub->Get<IASgnl::VisitorEscapeSignals::TimesUp>()->Dispatch(visitor); });
 }
 
 void VisitorEscapeTimerController::RunTimer(VisitorCharacterModel* visitorModel, float seconds,

@@ -28,7 +28,10 @@ void VisitorSpawnController::Inject(Eng::Di::Injector& in) {
 }
 
 VisitorSpawnController::~VisitorSpawnController() {
-    if (OrvikCore::Game::EngineEventProvider* host = _host.Get()) host->StopRoutine(_spawnTimer);
+    OrvikCore::Game::EngineEventProvider* host = _host.Get();
+    if (!host) return;
+    host->StopRoutine(_spawnTimer);
+    for (const Eng::RoutineHandle& batch : _batches) host->StopRoutine(batch);
 }
 
 void VisitorSpawnController::Construct() {
@@ -62,7 +65,8 @@ Eng::Routine VisitorSpawnController::RunTimer() {
             co_await Eng::WaitForNextFrame();
             if (IsAbleToSpawn()) _timer -= Eng::Time::deltaTime();
         }
-        uep->StartRoutine(RunBatch());
+        std::erase_if(_batches, [](const Eng::RoutineHandle& batch) { return !batch.IsRunning(); });
+        _batches.push_back(uep->StartRoutine(RunBatch()));
         _timer = Eng::Random::Range(settings.spawnTimeMinMax.x, settings.spawnTimeMinMax.y);
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/di/Inject.h"
 #include "engine/routines/Routine.h"
 #include "engine/routines/RoutineHandle.h"
@@ -55,6 +57,8 @@ private:
     // The routines' host may go first when the whole program ends.
     Eng::Ref<OrvikCore::Game::EngineEventProvider> _host;
     Eng::RoutineHandle _spawnTimer;
+    // Batches finish when the spawner is deactivated, but not after it has gone.
+    std::vector<Eng::RoutineHandle> _batches;
     float _timer = 0;
     int _count = 0;
 };

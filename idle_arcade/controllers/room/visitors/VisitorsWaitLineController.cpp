@@ -149,6 +149,9 @@ Eng::Routine VisitorsWaitLineController::MoveInLine(VisitorCharacterModel* visit
                                                     WaitPoint* waitPoint, Eng::Transform* lookAtObjectDirectionAction) {
     const Eng::Ref<VisitorCharacterView> view = visitorModel ? visitorModel->view : nullptr;
     if (!view || _waitPoints.empty()) co_return;
+    // After each wait: the visitor and the line are still there.
+    const std::weak_ptr<int> line = _life;
+    auto gone = [&] { return !view || line.expired(); };
     const Eng::Ref<Eng::Transform> lineDirection(lookAtObjectDirectionLine);
     const Eng::Ref<Eng::Transform> actionDirection(lookAtObjectDirectionAction);
     Hold hold(*this, visitorModel, view);
@@ -165,8 +168,8 @@ Eng::Routine VisitorsWaitLineController::MoveInLine(VisitorCharacterModel* visit
         // The line is full: wait at its tail until the tail point frees up.
         WaitPoint& tail = _waitPoints.back();
         co_await WalkTo(view.Get(), tail.position, lineDirection.Get());
-        while (view && tail.visitorModel) co_await Eng::WaitForNextFrame();
-        if (!view) co_return;
+        while (!gone() && tail.visitorModel) co_await Eng::WaitForNextFrame();
+        if (gone()) co_return;
         current = &tail;
     }
     current->visitorModel = visitorModel;
@@ -180,13 +183,13 @@ Eng::Routine VisitorsWaitLineController::MoveInLine(VisitorCharacterModel* visit
             if (agent) agent->SetDestination(current->position);
             co_await MoveTo(view.Get(), current->position, lineDirection.Get());
         }
-        if (!view) co_return;
+        if (gone()) co_return;
     }
 
     // Moving up.
     while (!toAction) {
         co_await Eng::WaitForSeconds(kMoveUpInterval);
-        if (!view) co_return;
+        if (gone()) co_return;
         if (current->index == 0 && !isActionPointBusy) break;
         WaitPoint* next = GetNextWaitPointIfFree(current);
         if (!next) continue;
@@ -198,7 +201,7 @@ Eng::Routine VisitorsWaitLineController::MoveInLine(VisitorCharacterModel* visit
             toAction = true;
         }
         co_await WalkTo(view.Get(), next->position, lineDirection.Get());
-        if (!view) co_return;
+        if (gone()) co_return;
     }
 
     // To the action point.
@@ -208,11 +211,11 @@ Eng::Routine VisitorsWaitLineController::MoveInLine(VisitorCharacterModel* visit
     if (!walkAtStart) {
         if (agent) agent->SetDestination(current->position);
         co_await MoveTo(view.Get(), current->position, lineDirection.Get());
-        if (!view) co_return;
+        if (gone()) co_return;
     }
     if (walkAtStart || !isActionAndFirstPointTheSame) {
         co_await GoToActionPoint(visitorModel, faceAtAction);
-        if (!view) co_return;
+        if (gone()) co_return;
     }
     hold.Release();
 }
