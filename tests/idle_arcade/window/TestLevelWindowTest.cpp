@@ -180,7 +180,7 @@ TEST_F(TestLevelWindowTest, TheDeskRowAndTheRoomOpeningSpotShowTheirStatesAndPri
     Room& b = *world->room("RoomB");
     world->roomsOpening().SetRoomActive(*b.dataConfig());
     world->player().rigidbody()->useGravity = false;
-    StopPlayerAt(Eng::Vector3(1.5f, 0, 13));
+    StopPlayerAt(Eng::Vector3(-1.0f, 0, 12.5f));  // beside the row, out of its reach
     Frames(120);
     auto shot = Shot("desk-row");
     ASSERT_TRUE(shot);
