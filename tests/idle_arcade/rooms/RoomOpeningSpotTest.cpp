@@ -8,17 +8,22 @@
 
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Debug.h"
+#include "engine/data/Assets.h"
+#include "engine/data/Instantiate.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Graphic.h"
 #include "game_framework/cameras/VirtualCameraController.h"
 #include "game_framework/levels/Level.h"
+#include "idle_arcade/saves/RoomsSaveData.h"
+#include "idle_arcade/signals/IASgnl.h"
 #include "game_framework/softcurrency/PlayerSoftCurrencyCollectModel.h"
 #include "idle_arcade/controllers/scene/GraduallyPayingController.h"
 #include "idle_arcade/controllers/scene/RoomsOpeningController.h"
 #include "idle_arcade/views/characters/MainCharacterView.h"
 #include "idle_arcade/views/rooms/Room.h"
 #include "idle_arcade/models/InteractorCharacterModel.h"
+#include "idle_arcade/views/rooms/ProcessedVisitorsRoomOpeningSpot.h"
 #include "idle_arcade/views/rooms/RoomOpeningSpot.h"
 #include "idle_arcade/views/rooms/RoomOpeningSpotInteractItem.h"
 #include "idle_arcade/views/scene/AboveArrow.h"
@@ -191,6 +196,50 @@ TEST_F(RoomOpeningSpotTest, APartialPaymentIsSavedAtEveryStepAndKeptAcrossAResta
     StandOnSpot();
     ASSERT_TRUE(frames.Until([&] { return world->room("RoomB")->isActive(); }, 300));
     EXPECT_EQ(Money(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace OrvikSDK::Modules::IdleArcade;
+
+// A spot opened by served visitors, made in room A for a room that is not open: 0/3 at first,
+// one more for every visitor handed a product, open after the third, never above 3/3.
+class ProcessedVisitorsSpotTest : public IdleArcadeTest::WorldFixture {
+protected:
+    void SetUp() override {
+        WorldFixture::SetUp();
+        Room* a = world->room("RoomA");
+        Eng::SceneObject* object =
+            Eng::Instantiate(Eng::Assets::LoadTemplate("tests/idle_arcade/templates/ProcessedVisitorsSpot"), a->transform());
+        spot = object->GetComponent<ProcessedVisitorsRoomOpeningSpot>();
+        text = object->GetComponentInChildren<Eng::Text>(true);
+        hub = a->GetComponent<Eng::Di::SceneObjectContext>()->GetContainer()->Resolve<OrvikSignals::SignalHub>();
+        a->GetComponent<Eng::Di::SceneObjectContext>()->GetContainer()->InjectSceneObject(*object);
+        spot->SetPrice(100);
+        spot->Init(*world->roomsOpening().roomsSaveData->value());
+    }
+    void Serve() { hub->Get<IASgnl::VisitorSignals::AcceptProduct>()->Dispatch(nullptr, nullptr); }
+
+    ProcessedVisitorsRoomOpeningSpot* spot = nullptr;
+    Eng::Text* text = nullptr;
+    OrvikSignals::SignalHub* hub = nullptr;
+};
+
+TEST_F(ProcessedVisitorsSpotTest, ServedVisitorsCountUpToTheAmountAndOpenTheSpot) {
+    EXPECT_EQ(spot->state(), BuyableItemState::Locked);
+    EXPECT_EQ(text->text, "0/3");
+    Serve();
+    Serve();
+    EXPECT_EQ(text->text, "2/3");
+    EXPECT_EQ(spot->state(), BuyableItemState::Locked);
+    Serve();
+    EXPECT_EQ(text->text, "3/3");
+    Serve();  // past the amount: the subscription has ended
+    EXPECT_EQ(text->text, "3/3");
+    EXPECT_EQ(spot->countSaveProperty()->value(), 3);
+    ASSERT_TRUE(frames.Until([&] { return spot->state() == BuyableItemState::Open; }, 300)) << "after the punch";
 }
 
 }  // namespace

@@ -16,7 +16,9 @@
 #include "game_framework/ui/windows/IUIWindow.h"
 #include "idle_arcade/controllers/scene/GraduallyPayingController.h"
 #include "idle_arcade/controllers/scene/RoomsOpeningController.h"
+#include "idle_arcade/api/IPaymentProvider.h"
 #include "idle_arcade/saves/ProcessingUnitsSaveData.h"
+#include "idle_arcade/settings/IdleArcadeSettings.h"
 #include "idle_arcade/signals/IASgnl.h"
 #include "idle_arcade/views/buying/NoMoneyCallback.h"
 #include "idle_arcade/views/characters/MainCharacterView.h"
@@ -296,6 +298,20 @@ TEST_F(UnitRowsTest, AVideoForAnOfferThatIsNotNextBuysNothing) {
     EXPECT_EQ(record().rvBoughtAmount(), 0);
     EXPECT_EQ(log.Messages(Eng::LogType::Error),
               std::vector<std::string>{"The rewarded unit Desk2 is not the next one to buy."});
+}
+
+// What a served visitor pays: the settings' default payment curve at the station's modifier.
+TEST_F(UnitRowsTest, TheDefaultPaymentFollowsTheSettingsCurve) {
+    auto* payments = world->sceneContainer().Resolve<IPaymentProvider>();
+    ASSERT_NE(payments, nullptr);
+    auto& settings = IdleArcadeSettings::def();
+    const auto saved = settings.defaultPaymentConfig;
+    EXPECT_EQ(payments->GetPayment(3), 0) << "no curve set";
+    settings.defaultPaymentConfig = std::make_shared<OrvikCore::Game::UpgradePropertyDataConfig>();
+    settings.defaultPaymentConfig->valueConfig = {10, 5, OrvikCore::Game::GameBalanceFormula::Plus};
+    for (const auto& [modificator, payment] : std::vector<std::pair<int, int>>{{1, 10}, {2, 15}, {5, 30}})
+        EXPECT_EQ(payments->GetPayment(modificator), payment) << modificator;
+    settings.defaultPaymentConfig = saved;
 }
 
 TEST(ProcessingUnitsSaveDataTest, AmountsAreReadByIndexAndWrittenInOrder) {
