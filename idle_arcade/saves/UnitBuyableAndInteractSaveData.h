@@ -9,8 +9,7 @@ namespace OrvikSDK::Modules::IdleArcade {
 
 // A unit row's progress: how many units of its money part are bought, how many of its rewarded
 // places, and what has been paid towards the unit at the open place. Each setter writes at once.
-class UnitBuyableAndInteractInternalSaveData
-    : public OrvikCore::Game::SaveData<UnitBuyableAndInteractInternalSaveData> {
+class UnitBuyableAndInteractInternalSaveData : public OrvikCore::Game::SaveData<UnitBuyableAndInteractInternalSaveData> {
 public:
     static constexpr OrvikCore::Game::SaveStoreAlias saveStoreAlias{"UnitBuyableAndInteractSaveData"};
 

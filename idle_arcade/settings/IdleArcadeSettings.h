@@ -1,13 +1,13 @@
 #pragma once
 
+#include <memory>
+#include <string>
+
 #include "engine/data/AssetRef.h"
 #include "engine/data/FieldVisitor.h"
 #include "engine/tween/Ease.h"
 #include "game_framework/settings/Settings.h"
 #include "game_framework/upgrades/UpgradePropertyDataConfig.h"
-
-#include <memory>
-#include <string>
 
 namespace OrvikSDK::Modules::IdleArcade {
 

@@ -76,8 +76,8 @@ public:
             if (TUnit* open = _openUnit.Get()) SavePayed(open);
         }));
         if (rvAnalytics && room && units->IsEnabledRvBuying())
-            _subscriptions.push_back(
-                hub->Get<IASgnl::MainCharacterSignals::ChangeRoom>()->On([this](Room* entered) { ReportRvSuggested(entered); }));
+            _subscriptions.push_back(hub->Get<IASgnl::MainCharacterSignals::ChangeRoom>()->On(
+                [this](Room* entered) { ReportRvSuggested(entered); }));
     }
 
     // The row as its record says, offers included.
@@ -233,8 +233,7 @@ protected:
 
     void Inject(Eng::Di::Injector& in) override {
         ControllerInternal::Inject(in);
-        in(graduallyPayingController)(pathGraphValidateController)(upgradesController)(interactorCharactersCollection)(units)(
-            windowFactory)(rvAnalytics)(room)(_store);
+        in(graduallyPayingController)(pathGraphValidateController)(upgradesController)(interactorCharactersCollection)(units)(windowFactory)(rvAnalytics)(room)(_store);
     }
 
     virtual std::string saveKey() const = 0;
@@ -292,8 +291,8 @@ protected:
                 MainCharacterView* player = interactorCharactersCollection->mainCharacterView();
                 Eng::Transform* point = target->characterAtBuyPoint();
                 if (player && point)
-                    player->MoveToStandOnPointAndLookInDirection(point->position(), point->forward(), kStepToBuyPointDuration,
-                                                                 Eng::Ease::OutBack);
+                    player->MoveToStandOnPointAndLookInDirection(point->position(), point->forward(),
+                                                                 kStepToBuyPointDuration, Eng::Ease::OutBack);
             })
             .AppendInterval(kValidateDelay)
             .AppendCallback([this, alive, target] {
@@ -341,8 +340,7 @@ private:
     void ReportRvSuggested(Room* entered) {
         if (entered != room.get()) return;
         const int offers = static_cast<int>(units->rvOpenUnitNums().size()) + (units->lastBuysViaRv() ? 1 : 0);
-        for (int i = 0; i < offers; ++i)
-            rvAnalytics->RvSuggested(Eng::Format("{0}{1}{2}", room->name(), units->name(), i));
+        for (int i = 0; i < offers; ++i) rvAnalytics->RvSuggested(Eng::Format("{0}{1}{2}", room->name(), units->name(), i));
     }
 
     std::shared_ptr<Eng::ISaveStore> _store;

@@ -48,7 +48,8 @@ bool ProcessedVisitorsRoomOpeningSpot::reachedNeededAmount() {
 void ProcessedVisitorsRoomOpeningSpot::Init(RoomsInternalSaveData& roomsSaveData) {
     RoomOpeningSpot::Init(roomsSaveData);
     if (!isRoomActive() && leftToPay() > 0) {
-        _countSaveProperty = std::make_unique<OrvikCore::Game::TheSaveProperty<int>>(store(), kCountKeyPrefix + roomId(), 0);
+        _countSaveProperty =
+            std::make_unique<OrvikCore::Game::TheSaveProperty<int>>(store(), kCountKeyPrefix + roomId(), 0);
         if (reachedNeededAmount()) {
             SetState(BuyableItemState::Open);
         } else {
@@ -103,7 +104,8 @@ void ProcessedVisitorsRoomOpeningSpot::ValidateInternal(bool animate) {
 
 void ProcessedVisitorsRoomOpeningSpot::PlayAttractAnimation() {
     if (Eng::Text* text = _txtProcessedAmount.Get())
-        Eng::Tweens::PunchScale(text->transform(), Eng::Vector3(kAttractPunch, kAttractPunch, kAttractPunch), kAttractDuration, 1, 1)
+        Eng::Tweens::PunchScale(text->transform(), Eng::Vector3(kAttractPunch, kAttractPunch, kAttractPunch),
+                                kAttractDuration, 1, 1)
             .SetLoops(kAttractLoops)
             .SetLink(sceneObject());
 }

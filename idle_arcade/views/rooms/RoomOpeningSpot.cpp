@@ -79,9 +79,10 @@ void RoomOpeningSpot::SetOpen(bool animate) {
     const Eng::Ref<RoomOpeningSpot> self(this);
     _mainCameraWait = virtualCameraController->onMainCameraActive.Once([self] {
         if (!self) return;
-        Eng::Tweens::DelayedCall(kOpenDelayAfterMainCamera, [self] {
-            if (self) self->SetOpenInternal(true);
-        })
+        Eng::Tweens::DelayedCall(kOpenDelayAfterMainCamera,
+                                 [self] {
+                                     if (self) self->SetOpenInternal(true);
+                                 })
             .SetId(self.Get())
             .SetLink(self->sceneObject());
     });
@@ -92,7 +93,8 @@ void RoomOpeningSpot::SetOpenInternal(bool animate) {
     if (!_aboveArrow) {
         const Eng::AssetRef& blueprint = IdleArcadeSettings::def().aboveArrow;
         if (Eng::SceneObject* prefab = blueprint.IsValid() ? Eng::Assets::LoadTemplate(blueprint.key()) : nullptr)
-            if (Eng::SceneObject* made = Eng::Instantiate(prefab, transform())) _aboveArrow = made->GetComponent<AboveArrow>();
+            if (Eng::SceneObject* made = Eng::Instantiate(prefab, transform()))
+                _aboveArrow = made->GetComponent<AboveArrow>();
     }
     if (AboveArrow* arrow = _aboveArrow.Get()) {
         arrow->Hide();
@@ -122,7 +124,8 @@ void RoomOpeningSpot::ActivateCameraForAWhile(float duration, std::function<void
     Eng::VirtualCamera* camera = _virtualCamera.Get();
     // No shot to blend into (no camera, it is live already, or no brain to report the blend): the
     // spot opens now rather than waiting for a switch that never comes.
-    if (!camera || camera == virtualCameraController->activeVirtualCamera() || !virtualCameraController->virtualCameraBrain) {
+    if (!camera || camera == virtualCameraController->activeVirtualCamera() ||
+        !virtualCameraController->virtualCameraBrain) {
         if (onComplete) onComplete();
         return;
     }

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/scene/Ref.h"
-#include "game_framework/upgrades/UpgradePropertyDataConfig.h"
-#include "game_framework/collections/CachedChildrenList.h"
-#include "idle_arcade/views/rooms/Room.h"
-
 #include <memory>
 #include <vector>
+
+#include "engine/scene/Ref.h"
+#include "game_framework/collections/CachedChildrenList.h"
+#include "game_framework/upgrades/UpgradePropertyDataConfig.h"
+#include "idle_arcade/views/rooms/Room.h"
 
 namespace OrvikSDK::Modules::IdleArcade {
 

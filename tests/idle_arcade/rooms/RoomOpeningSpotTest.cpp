@@ -1,9 +1,10 @@
+#include "idle_arcade/views/rooms/RoomOpeningSpot.h"
+
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/camera/VirtualCamera.h"
@@ -15,16 +16,15 @@
 #include "engine/ui/Graphic.h"
 #include "game_framework/cameras/VirtualCameraController.h"
 #include "game_framework/levels/Level.h"
-#include "idle_arcade/saves/RoomsSaveData.h"
-#include "idle_arcade/signals/IASgnl.h"
 #include "game_framework/softcurrency/PlayerSoftCurrencyCollectModel.h"
 #include "idle_arcade/controllers/scene/GraduallyPayingController.h"
 #include "idle_arcade/controllers/scene/RoomsOpeningController.h"
-#include "idle_arcade/views/characters/MainCharacterView.h"
-#include "idle_arcade/views/rooms/Room.h"
 #include "idle_arcade/models/InteractorCharacterModel.h"
+#include "idle_arcade/saves/RoomsSaveData.h"
+#include "idle_arcade/signals/IASgnl.h"
+#include "idle_arcade/views/characters/MainCharacterView.h"
 #include "idle_arcade/views/rooms/ProcessedVisitorsRoomOpeningSpot.h"
-#include "idle_arcade/views/rooms/RoomOpeningSpot.h"
+#include "idle_arcade/views/rooms/Room.h"
 #include "idle_arcade/views/rooms/RoomOpeningSpotInteractItem.h"
 #include "idle_arcade/views/scene/AboveArrow.h"
 #include "tests/idle_arcade/support/TestUnits.h"
@@ -211,8 +211,8 @@ protected:
     void SetUp() override {
         WorldFixture::SetUp();
         Room* a = world->room("RoomA");
-        Eng::SceneObject* object =
-            Eng::Instantiate(Eng::Assets::LoadTemplate("tests/idle_arcade/templates/ProcessedVisitorsSpot"), a->transform());
+        Eng::SceneObject* object = Eng::Instantiate(
+            Eng::Assets::LoadTemplate("tests/idle_arcade/templates/ProcessedVisitorsSpot"), a->transform());
         spot = object->GetComponent<ProcessedVisitorsRoomOpeningSpot>();
         text = object->GetComponentInChildren<Eng::Text>(true);
         hub = a->GetComponent<Eng::Di::SceneObjectContext>()->GetContainer()->Resolve<OrvikSignals::SignalHub>();

@@ -12,8 +12,8 @@ ENG_REGISTER_TYPE(TestDeskBuyableItem);
 ENG_REGISTER_TYPE(TestDeskInteractItem);
 ENG_REGISTER_TYPE(TestRoomInstaller);
 
-using OrvikSDK::Modules::IdleArcade::InteractorCharacterModel;
 using OrvikCore::Tools::Extensions::ContainerExtensions;
+using OrvikSDK::Modules::IdleArcade::InteractorCharacterModel;
 
 void TestDeskBuyableItem::Inject(Eng::Di::Injector& in) {
     IInjectable::Inject(in);
@@ -37,7 +37,8 @@ OrvikSignals::ASignal<TestDesk*>* TestDeskInteractItem::onStopInteractionSignal(
 
 void TestDesksController::Construct() {
     UnitBuyableAndInteractController::Construct();
-    hub->Get<TestDeskSignals::Interact>()->On([this](InteractorCharacterModel* who, TestDesk* desk) { OnInteract(who, desk); });
+    hub->Get<TestDeskSignals::Interact>()->On(
+        [this](InteractorCharacterModel* who, TestDesk* desk) { OnInteract(who, desk); });
     hub->Get<TestDeskSignals::StopInteraction>()->On([this](TestDesk* desk) { OnStopInteraction(desk); });
     hub->Get<TestDeskSignals::Buy>()->On([this](TestDesk* desk) { OnBuy(desk, false); });
     ValidateOpenAmount();

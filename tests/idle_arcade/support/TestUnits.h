@@ -7,11 +7,11 @@
 #include "engine/di/Context.h"
 #include "game_framework/balance/GameBalancePropertyConfig.h"
 #include "idle_arcade/controllers/room/UnitBuyableAndInteractController.h"
+#include "idle_arcade/views/rooms/RoomOpeningSpot.h"
 #include "idle_arcade/views/units/BuyableUnitInteractItem.h"
 #include "idle_arcade/views/units/BuyableUnits.h"
 #include "idle_arcade/views/units/Unit.h"
 #include "idle_arcade/views/units/UnitBuyableItemWithBuySpot.h"
-#include "idle_arcade/views/rooms/RoomOpeningSpot.h"
 #include "signals_toolkit/signals/ASignal.h"
 
 // A row of desks as the game makes its rows: a unit kind, its list, its two items, its signals on
@@ -68,8 +68,7 @@ private:
 };
 
 // Desks cost 100 at level 1 and 100 more at every level; using a bought desk counts a use.
-class TestDesksController
-    : public OrvikSDK::Modules::IdleArcade::UnitBuyableAndInteractController<TestDesk, TestDesks> {
+class TestDesksController : public OrvikSDK::Modules::IdleArcade::UnitBuyableAndInteractController<TestDesk, TestDesks> {
 public:
     static constexpr const char* kSaveKey = "TestDesks";
 

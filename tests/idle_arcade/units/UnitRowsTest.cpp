@@ -3,7 +3,6 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Debug.h"
@@ -11,12 +10,12 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Graphic.h"
-#include "game_framework/softcurrency/PlayerSoftCurrencyCollectModel.h"
 #include "game_framework/signals/IUIWindowSignals.h"
+#include "game_framework/softcurrency/PlayerSoftCurrencyCollectModel.h"
 #include "game_framework/ui/windows/IUIWindow.h"
+#include "idle_arcade/api/IPaymentProvider.h"
 #include "idle_arcade/controllers/scene/GraduallyPayingController.h"
 #include "idle_arcade/controllers/scene/RoomsOpeningController.h"
-#include "idle_arcade/api/IPaymentProvider.h"
 #include "idle_arcade/saves/ProcessingUnitsSaveData.h"
 #include "idle_arcade/settings/IdleArcadeSettings.h"
 #include "idle_arcade/signals/IASgnl.h"
@@ -115,6 +114,7 @@ struct RowCase {
 
 // The row's state rule over the saved record and the list's switches.
 TEST_F(UnitRowsTest, TheRowShowsTheSavedPurchasesTheOpenUnitAndTheOffers) {
+    // clang-format off
     const std::vector<RowCase> cases = {
         {"first start", false, false, {}, false, 1, 0, 0, {State::Bought, State::Open, State::Locked, State::Locked}, 1, 100, 0},
         {"three bought, 40 paid", false, false, {}, false, 3, 0, 40, {State::Bought, State::Bought, State::Bought, State::Open}, 3, 300, 40},
@@ -128,6 +128,7 @@ TEST_F(UnitRowsTest, TheRowShowsTheSavedPurchasesTheOpenUnitAndTheOffers) {
         {"offers in order only", false, true, {1, 2}, false, 1, 0, 0, {State::Bought, State::Open, State::Locked, State::Open}, 3, 100, 0},
         {"an offer bought", false, true, {1, 2}, false, 1, 1, 0, {State::Bought, State::Bought, State::Open, State::Open}, 3, 100, 0},
     };
+    // clang-format on
     for (const RowCase& c : cases) {
         SCOPED_TRACE(c.name);
         desks->Configure(c.hide, c.rv, c.rvNums, c.lastRv);

@@ -200,8 +200,11 @@ TEST_F(TestLevelWindowTest, TheDeskRowAndTheRoomOpeningSpotShowTheirStatesAndPri
     shot = Shot("opening-spot-locked");
     const Eng::Rect spotRect = Projected(RendererOf(*spot, "BuySpot"), 0.9f);
     EXPECT_GT(Share(*shot, Projected(RendererOf(*spot, "Lock"), 0.6f), Dark), 0.5f) << "the locked spot";
-    world->room("RoomA")->GetComponent<Eng::Di::SceneObjectContext>()->GetContainer()
-        ->Resolve<IdleArcadeTest::TestConditionRosProvider>()->SetMet(true);
+    world->room("RoomA")
+        ->GetComponent<Eng::Di::SceneObjectContext>()
+        ->GetContainer()
+        ->Resolve<IdleArcadeTest::TestConditionRosProvider>()
+        ->SetMet(true);
     ASSERT_TRUE(FramesUntil([&] { return spot->state() == BuyableItemState::Open; }, 300));
     Frames(240);  // the shot returns to the player
     shot = Shot("opening-spot-open");
