@@ -17,6 +17,7 @@
 #include "game_framework/controllers/ControllerInternal.h"
 #include "game_framework/ui/windows/UIWindowFactory.h"
 #include "game_framework/upgrades/UpgradesController.h"
+#include "idle_arcade/controllers/room/visitors/VisitorCollection.h"
 #include "idle_arcade/controllers/scene/GraduallyPayingController.h"
 #include "idle_arcade/controllers/scene/InteractorCharactersCollection.h"
 #include "idle_arcade/controllers/scene/PathGraphValidateController.h"
@@ -51,6 +52,8 @@ public:
     static constexpr float kOfferHideDelay = 0.1f;
 
     GraduallyPayingController* graduallyPayingController = nullptr;
+    // The room's visitors, for rows whose units serve them; none in a room without visitors.
+    Eng::Di::Optional<VisitorCollection> visitorCollection;
     PathGraphValidateController* pathGraphValidateController = nullptr;
     Eng::Di::Optional<OrvikCore::Game::UpgradesController> upgradesController;
     InteractorCharactersCollection* interactorCharactersCollection = nullptr;
@@ -233,7 +236,7 @@ protected:
 
     void Inject(Eng::Di::Injector& in) override {
         ControllerInternal::Inject(in);
-        in(graduallyPayingController)(pathGraphValidateController)(upgradesController)(interactorCharactersCollection)(units)(windowFactory)(rvAnalytics)(room)(_store);
+        in(graduallyPayingController)(visitorCollection)(pathGraphValidateController)(upgradesController)(interactorCharactersCollection)(units)(windowFactory)(rvAnalytics)(room)(_store);
     }
 
     virtual std::string saveKey() const = 0;
