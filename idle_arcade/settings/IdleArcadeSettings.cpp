@@ -16,6 +16,7 @@ void IdleArcadeSettings::Fields(Eng::FieldVisitor& v) {
     v.Field("walkingSpeed", walkingSpeed);
     v.Field("discPointer", discPointer);
     v.Field("aboveArrow", aboveArrow);
+    v.Field("defaultPaymentConfig", defaultPaymentConfig);
 }
 
 }  // namespace OrvikSDK::Modules::IdleArcade

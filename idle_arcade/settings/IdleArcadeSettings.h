@@ -1,11 +1,13 @@
 #pragma once
 
+#include <memory>
+#include <string>
+
 #include "engine/data/AssetRef.h"
 #include "engine/data/FieldVisitor.h"
 #include "engine/tween/Ease.h"
 #include "game_framework/settings/Settings.h"
-
-#include <string>
+#include "game_framework/upgrades/UpgradePropertyDataConfig.h"
 
 namespace OrvikSDK::Modules::IdleArcade {
 
@@ -26,6 +28,8 @@ public:
     float walkingSpeed = 0;
     Eng::AssetRef discPointer;  // a DiscPointer template
     Eng::AssetRef aboveArrow;   // an AboveArrow template
+    // What a served visitor pays by default: its value curve.
+    std::shared_ptr<OrvikCore::Game::UpgradePropertyDataConfig> defaultPaymentConfig;
 
     void Fields(Eng::FieldVisitor& v);
 };

@@ -9,11 +9,16 @@ namespace OrvikSDK::Modules::IdleArcade {
 class IdleArcadeSceneInstaller : public Eng::Di::MonoInstaller {
 public:
     void InstallBindings() override;
-    void Fields(Eng::FieldVisitor&) override {}
+    void Fields(Eng::FieldVisitor& v) override;
 
 protected:
-    // The level's rooms list and path graph (if it has one), found in the scene.
+    // The level's rooms list and path graph (if it has one) and its room opening spots, found in
+    // the scene.
     void BindLevelObjects();
+
+private:
+    // Off when the game binds its own payment provider.
+    bool _enableDefaultPaymentProvider = true;
 };
 
 }  // namespace OrvikSDK::Modules::IdleArcade

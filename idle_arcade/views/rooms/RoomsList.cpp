@@ -7,7 +7,10 @@ namespace OrvikSDK::Modules::IdleArcade {
 
 ENG_REGISTER_TYPE(RoomsList);
 
-void RoomsList::Fields(Eng::FieldVisitor& v) { CachedChildrenList::Fields(v); }
+void RoomsList::Fields(Eng::FieldVisitor& v) {
+    CachedChildrenList::Fields(v);
+    v.Field("_openingPriceUpgrade", _openingPriceUpgrade);
+}
 
 const std::vector<Eng::Ref<RoomAroundDecorValidator>>& RoomsList::aroundDecorValidators() {
     if (!_decorCollected) {

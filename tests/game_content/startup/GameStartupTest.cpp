@@ -325,6 +325,7 @@ TEST_F(GameStartupTest, TheGameInstallersBindAfterTheFrameworkInTheirOrder) {
         "PopUpSpawnerController as PopUpSpawnerController single eager",
         "RoomsOpeningController as RoomsOpeningController, IInitializable single eager",
         "IAPopUpRunController as IAPopUpRunController single eager",
+        "DefaultPaymentProvider as IPaymentProvider single lazy",
         "ProductsPanel as ProductsPanel single lazy",
         "ProductsModel as ProductsModel single eager",
         "ProductsController as ProductsController single eager",

@@ -42,16 +42,18 @@ TEST_F(ModuleInstallersTest, EachContextHoldsTheModulesBindingsInTheirOrder) {
     const std::vector<std::string> project = TestSupport::DumpBindings(*Eng::Di::ProjectContext::Instance().GetContainer());
     EXPECT_EQ(project.back(), "RoomsSaveData as RoomsSaveData single eager");
 
-    EXPECT_EQ(Slice(TestSupport::DumpBindings(world->sceneContainer()), "RoomsList", 8),
+    EXPECT_EQ(Slice(TestSupport::DumpBindings(world->sceneContainer()), "RoomsList", 10),
               (std::vector<std::string>{
                   "RoomsList as RoomsList single lazy",
                   "GridGraph as GridGraph single lazy",
+                  "RoomOpeningSpot as RoomOpeningSpot instance lazy",
                   "InteractorCharactersCollection as InteractorCharactersCollection single eager",
                   "GraduallyPayingController as GraduallyPayingController single eager",
                   "PathGraphValidateController as PathGraphValidateController, IInitializable single eager",
                   "PopUpSpawnerController as PopUpSpawnerController single eager",
                   "RoomsOpeningController as RoomsOpeningController, IInitializable single eager",
                   "IAPopUpRunController as IAPopUpRunController single eager",
+                  "DefaultPaymentProvider as IPaymentProvider single lazy",
               }));
 
     EXPECT_EQ(Slice(TestSupport::DumpBindings(world->sceneContainer()), "ProductsPanel", 5),
@@ -71,6 +73,8 @@ TEST_F(ModuleInstallersTest, EachContextHoldsTheModulesBindingsInTheirOrder) {
                   "ProductStorageCollection as ProductStorageCollection, IDisposable single eager",
                   "SignalHub as SignalHub [Scene] instance lazy",
                   "SignalHub as SignalHub instance lazy",
+                  // The test level's own room installer: room B's opening condition.
+                  "TestConditionRosProvider as ConditionRosProvider, TestConditionRosProvider single eager",
               }));
 
     EXPECT_EQ(ContextOf(world->player()),

@@ -29,11 +29,13 @@
 #include "idle_arcade/views/products/ProductPanelItem.h"
 #include "idle_arcade/views/products/ProductView.h"
 #include "idle_arcade/views/rooms/Room.h"
+#include "idle_arcade/views/rooms/RoomOpeningSpot.h"
 #include "idle_arcade/views/storages/LimitedProductStorage.h"
 #include "signals_toolkit/utils/TextureSpriteUtils.h"
 #include "tests/idle_arcade/support/IdleArcadeWorld.h"
 #include "tests/idle_arcade/support/TestBuyable.h"
 #include "tests/idle_arcade/support/TestInteractItem.h"
+#include "tests/idle_arcade/support/TestUnits.h"
 #include "tests/idle_arcade/window/ModuleWindowFixture.h"
 #include "tests/support/TestSupport.h"
 
@@ -72,6 +74,11 @@ bool DarkBacking(Eng::Color32 p) { return p.r < 70 && p.g < 70 && p.b < 90; }
 // The buy spot's green and its white price.
 bool SpotGreen(Eng::Color32 p) { return p.g > 110 && p.g > p.r + 50 && p.g > p.b + 30; }
 bool White(Eng::Color32 p) { return p.r > 220 && p.g > 220 && p.b > 220; }
+// A desk's brown, the video badge's purple, the lock's near black, the opening spot's yellow.
+bool Brown(Eng::Color32 p) { return p.r > p.g + 25 && p.g > p.b + 15 && p.r < 220; }
+bool Purple(Eng::Color32 p) { return p.b > p.g + 60 && p.r > p.g + 30; }
+bool Dark(Eng::Color32 p) { return p.r < 70 && p.g < 70 && p.b < 80; }
+bool Yellow(Eng::Color32 p) { return p.r > 180 && p.g > 140 && p.b < 110; }
 
 TEST_F(TestLevelWindowTest, TheStartRoomAndThePlayerAreDrawnAndTheOpenedRoomAppearsBehindIt) {
     Eng::LogCapture log;
@@ -162,6 +169,50 @@ TEST_F(TestLevelWindowTest, ABuySpotShowsItsPriceAndStandingOnItPaysItDown) {
     Frames(30);
     shot = Shot("buy-spot-bought");
     EXPECT_LT(Share(*shot, spot, SpotGreen), 0.05f) << "the bought spot is gone";
+    EXPECT_TRUE(log.Messages(Eng::LogType::Error).empty());
+}
+
+// Room B's desk row: the first desk bought and standing, the second offered at its price, the
+// third offered for a video, the last locked; room A's opening spot, once its condition holds,
+// shows its price under the arrow.
+TEST_F(TestLevelWindowTest, TheDeskRowAndTheRoomOpeningSpotShowTheirStatesAndPrices) {
+    Eng::LogCapture log;
+    Room& b = *world->room("RoomB");
+    world->roomsOpening().SetRoomActive(*b.dataConfig());
+    world->player().rigidbody()->useGravity = false;
+    StopPlayerAt(Eng::Vector3(-1.0f, 0, 12.5f));  // beside the row, out of its reach
+    Frames(120);
+    auto shot = Shot("desk-row");
+    ASSERT_TRUE(shot);
+    auto desk = [&](int i) { return world->Find("Desk" + std::to_string(i)); };
+    auto spotOf = [&](int i) -> Eng::Renderer& { return RendererOf(*desk(i)->transform(), "BuySpot"); };
+    EXPECT_GT(Share(*shot, Projected(RendererOf(*desk(0)->transform(), "Visual"), 0.5f), Brown), 0.6f) << "the bought desk";
+    EXPECT_LT(Share(*shot, Projected(spotOf(1), 0.9f), Brown), 0.05f) << "no desk yet where it is for sale";
+    EXPECT_GT(Share(*shot, Projected(spotOf(1), 0.9f), SpotGreen), 0.3f) << "the open desk's spot";
+    EXPECT_GT(Share(*shot, Projected(spotOf(1), 0.9f), White), 0.03f) << "its price";
+    EXPECT_GT(Share(*shot, Projected(RendererOf(*desk(2)->transform(), "Rv"), 0.6f), Purple), 0.5f) << "the video badge";
+    EXPECT_LT(Share(*shot, Projected(spotOf(2), 0.9f), White), 0.01f) << "no price on the offer";
+    EXPECT_GT(Share(*shot, Projected(RendererOf(*desk(3)->transform(), "Lock"), 0.6f), Dark), 0.5f) << "the lock";
+
+    auto* spot = world->Find("OpeningSpotB")->GetComponent<RoomOpeningSpot>();
+    StopPlayerAt(Eng::Vector3(0, 0, 6.5f));
+    Frames(30);
+    shot = Shot("opening-spot-locked");
+    const Eng::Rect spotRect = Projected(RendererOf(*spot, "BuySpot"), 0.9f);
+    EXPECT_GT(Share(*shot, Projected(RendererOf(*spot, "Lock"), 0.6f), Dark), 0.5f) << "the locked spot";
+    world->room("RoomA")
+        ->GetComponent<Eng::Di::SceneObjectContext>()
+        ->GetContainer()
+        ->Resolve<IdleArcadeTest::TestConditionRosProvider>()
+        ->SetMet(true);
+    ASSERT_TRUE(FramesUntil([&] { return spot->state() == BuyableItemState::Open; }, 300));
+    Frames(240);  // the shot returns to the player
+    shot = Shot("opening-spot-open");
+    ASSERT_TRUE(shot);
+    EXPECT_GT(Share(*shot, spotRect, Yellow), 0.4f) << "the spot";
+    EXPECT_GT(Share(*shot, spotRect, White), 0.04f) << "its price";
+    EXPECT_EQ(spot->buySpot()->GetComponentInChildren<Eng::Text>(true)->text, "$200");
+    EXPECT_GT(Share(*shot, Projected(RendererOf(*spot, "Head"), 0.6f), Yellow), 0.5f) << "the arrow above it";
     EXPECT_TRUE(log.Messages(Eng::LogType::Error).empty());
 }
 
