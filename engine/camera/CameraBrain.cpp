@@ -3,6 +3,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/data/TypeRegistry.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
 
@@ -72,7 +73,11 @@ void CameraBrain::Step(float dt) {
     const CameraState& target = live->UpdateState(dt);
     if (_blend && _blend->isComplete()) _blend.reset();
     _output = _blend ? _blend->Blended(target) : target;
-    _output.ApplyTo(*transform(), GetComponent<Camera>());
+    if (_cameraFoundAt != SceneObject::hierarchyVersion()) {
+        _camera = GetComponent<Camera>();
+        _cameraFoundAt = SceneObject::hierarchyVersion();
+    }
+    _output.ApplyTo(*transform(), _camera);
 
     if (switched) cameraActivatedEvent.Invoke(live, previous);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "engine/camera/CameraBlend.h"
@@ -72,6 +73,9 @@ private:
     Ref<VirtualCamera> _active;
     std::optional<CameraBlend> _blend;
     CameraState _output;
+    // The camera it drives, looked up again only once the hierarchy changed.
+    std::uint64_t _cameraFoundAt = 0;
+    Camera* _camera = nullptr;
     FixedStepper _fixedStepper{*this};
 };
 

@@ -5,6 +5,7 @@
 #include "engine/camera/CameraFraming.h"
 #include "engine/camera/CameraNoise.h"
 #include "engine/data/TypeRegistry.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 
 namespace Eng {
@@ -47,12 +48,21 @@ void VirtualCamera::OnEnable() {
 
 void VirtualCamera::OnDisable() { std::erase(Cameras(), this); }
 
+const VirtualCamera::Parts& VirtualCamera::parts() {
+    if (_parts.version != SceneObject::hierarchyVersion()) {
+        _parts.framing = GetComponent<CameraFraming>();
+        _parts.noise = GetComponent<CameraNoise>();
+        _parts.version = SceneObject::hierarchyVersion();
+    }
+    return _parts;
+}
+
 const CameraState& VirtualCamera::UpdateState(float dt) {
     const Transform* own = transform();
     Vector3 position = own->position();
     Quaternion rotation = own->rotation();
 
-    const CameraFraming* framing = GetComponent<CameraFraming>();
+    const CameraFraming* framing = parts().framing;
     if (const Transform* target = follow.Get(); target && framing && framing->isActiveAndEnabled()) {
         const Vector3 desired = framing->DesiredPosition(target->position(), own->forward());
         position = _hasBodyPosition ? framing->Damp(_bodyPosition, desired, dt) : desired;
@@ -66,7 +76,7 @@ const CameraState& VirtualCamera::UpdateState(float dt) {
     }
 
     _state = {position, rotation, lens};
-    if (CameraNoise* noise = GetComponent<CameraNoise>(); noise && noise->isActiveAndEnabled()) {
+    if (CameraNoise* noise = parts().noise; noise && noise->isActiveAndEnabled()) {
         noise->Advance(dt);
         noise->Apply(_state);
     }

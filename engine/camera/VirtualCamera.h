@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/camera/CameraState.h"
@@ -8,6 +9,8 @@
 
 namespace Eng {
 
+class CameraFraming;
+class CameraNoise;
 class Transform;
 
 // A camera that stands in the scene without rendering: the brain on the real camera gives the
@@ -46,6 +49,15 @@ protected:
     void OnDisable() override;
 
 private:
+    // Its framing and noise, looked up again only once the hierarchy changed.
+    struct Parts {
+        std::uint64_t version = 0;
+        const CameraFraming* framing = nullptr;
+        CameraNoise* noise = nullptr;
+    };
+    const Parts& parts();
+
+    Parts _parts;
     CameraState _state;
     Vector3 _bodyPosition;  // before noise, what damping moves on from
     bool _hasBodyPosition = false;

@@ -44,7 +44,7 @@ bool DebugConsoleWindow::shown() const {
 }
 
 void DebugConsoleWindow::LateUpdate() {
-    if (!shown() || !ImmediateGui::Instance().frameOpen()) return;
+    if (!shown() || !ImmediateGui::Instance().OpenFrame()) return;
     const float width = static_cast<float>(Screen::width()), height = static_cast<float>(Screen::height());
     const float scale = std::max(1.0f, _designWidth > 0.0f ? width / _designWidth : 1.0f);
     const float windowHeight = height * std::clamp(_heightFraction, 0.1f, 1.0f);

@@ -12,7 +12,7 @@ namespace Eng {
 // Immediate-mode controls placed by rectangle, in GUI units, over Dear ImGui. Units become
 // display pixels through the GUI matrix, a uniform scale (SetScale), so a panel designed for one
 // screen width keeps its look on every other. Rectangles count from the top left of the group
-// they are drawn in. Call only while the GUI frame is open (ImmediateGui::frameOpen()).
+// they are drawn in. Call only once ImmediateGui::OpenFrame() said yes in this frame.
 class Gui {
 public:
     // A control drawn in this GUI frame, where it landed on the display (pixels, from the top left).

@@ -38,6 +38,8 @@ ImGuiContext* ImmediateGui::Context() {
 
 void ImmediateGui::Reset() {
     ImmediateGui& gui = Instance();
+    gui._drawTime = false;
+    gui._drawnLast = false;
     if (!TheContext()) return;
     ImGui::SetCurrentContext(TheContext());
     if (gui._frameOpen) ImGui::EndFrame();
@@ -51,8 +53,23 @@ void ImmediateGui::Reset() {
 ENG_REGISTER_PROCESS_RESET(Platform, &ImmediateGui::Reset);
 
 void ImmediateGui::BeforeUpdate() {
-    // Frames cost nothing until someone asked for the GUI.
-    if (!TheContext()) return;
+    if (_frameOpen) {  // the last engine frame did not reach its end
+        ImGui::SetCurrentContext(TheContext());
+        ImGui::EndFrame();
+        _frameOpen = false;
+    }
+    _drawTime = true;
+}
+
+bool ImmediateGui::OpenFrame() {
+    if (_frameOpen) return true;
+    if (!_drawTime || !TheContext()) return false;
+    NewFrame();
+    _drawnLast = true;
+    return true;
+}
+
+void ImmediateGui::NewFrame() {
     ImGui::SetCurrentContext(TheContext());
     ImGuiIO& io = ImGui::GetIO();
     // A platform backend (the desktop window) sets the display and the time step itself, when
@@ -69,13 +86,32 @@ void ImmediateGui::BeforeUpdate() {
         int width = 0, height = 0;
         io.Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);  // adds the default font and builds
     }
-    if (_frameOpen) ImGui::EndFrame();
     ImGui::NewFrame();
     _frameOpen = true;
 }
 
 void ImmediateGui::EndOfFrame() {
-    if (!_frameOpen) return;
+    _drawTime = false;
+    if (!TheContext()) return;
+    ImGui::SetCurrentContext(TheContext());
+    if (!_frameOpen) {
+        if (!_drawnLast) {
+            // What a GUI frame would have used up must not pile up for the next one.
+            ImGuiIO& io = ImGui::GetIO();
+            io.MouseWheel = io.MouseWheelH = 0.0f;
+            io.InputQueueCharacters.resize(0);
+            return;
+        }
+        // Nothing drew: an empty frame takes the last drawing off the display. What was hovered or
+        // focused there is gone with it, so the GUI wants neither pointer nor keys any more.
+        NewFrame();
+        ImGui::Render();
+        _frameOpen = false;
+        _drawnLast = false;
+        ImGuiIO& io = ImGui::GetIO();
+        io.WantCaptureMouse = io.WantCaptureKeyboard = io.WantTextInput = false;
+        return;
+    }
     ImGui::Render();
     _frameOpen = false;
 }
@@ -88,6 +124,8 @@ EngineSystem& ImmediateGui::ForNewEngine() {
         ImGui::EndFrame();
     }
     gui._frameOpen = false;
+    gui._drawTime = false;
+    gui._drawnLast = false;
     return gui;
 }
 

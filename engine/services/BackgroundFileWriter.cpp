@@ -32,7 +32,9 @@ void BackgroundFileWriter::Wait() {
 }
 
 std::vector<std::string> BackgroundFileWriter::TakeErrors() {
+    if (!_hasErrors.load(std::memory_order_acquire)) return {};
     std::lock_guard lock(_mutex);
+    _hasErrors.store(false, std::memory_order_relaxed);
     return std::exchange(_errors, {});
 }
 
@@ -49,7 +51,10 @@ void BackgroundFileWriter::Run() {
         const bool written = FileIO::WriteAtomically(_path, text, _flushToDisk, error);
         lock.lock();
         _writing = false;
-        if (!written) _errors.push_back(std::move(error));
+        if (!written) {
+            _errors.push_back(std::move(error));
+            _hasErrors.store(true, std::memory_order_release);
+        }
         if (!_next) _idle.notify_all();
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <filesystem>
 #include <mutex>
@@ -28,7 +29,8 @@ public:
     void Write(std::string text);
     // Returns once every text handed over is written (or has failed).
     void Wait();
-    // The errors of the writes since the last call, oldest first.
+    // The errors of the writes since the last call, oldest first. Cheap while there are none: the
+    // owner asks every frame.
     std::vector<std::string> TakeErrors();
 
 private:
@@ -43,6 +45,7 @@ private:
     bool _writing = false;
     bool _stop = false;
     std::vector<std::string> _errors;
+    std::atomic<bool> _hasErrors{false};  // _errors is not empty; set and cleared under the mutex
     std::thread _thread;  // last: it starts once everything above is set
 };
 

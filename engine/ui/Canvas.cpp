@@ -127,11 +127,17 @@ void Canvas::OnDisable() { UISystem::Instance().Unregister(*this); }
 
 float CanvasScaler::ComputeScaleFactor() const {
     if (uiScaleMode == ScaleMode::ConstantPixelSize) return scaleFactor;
-    const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+    const int width = Screen::width(), height = Screen::height();
+    Computed& last = _computed;
+    if (last.screenWidth == width && last.screenHeight == height && last.referenceResolution.x == referenceResolution.x &&
+        last.referenceResolution.y == referenceResolution.y && last.matchWidthOrHeight == matchWidthOrHeight)
+        return last.scale;
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
     const float logW = std::log2(w / referenceResolution.x);
     const float logH = std::log2(h / referenceResolution.y);
     const float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
-    return std::pow(2.0f, logW + (logH - logW) * match);
+    last = {width, height, referenceResolution, matchWidthOrHeight, std::pow(2.0f, logW + (logH - logW) * match)};
+    return last.scale;
 }
 
 void CanvasScaler::Apply() {

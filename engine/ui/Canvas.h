@@ -95,6 +95,18 @@ public:
 
 protected:
     void OnEnable() override;
+
+private:
+    // The last scale worked out with screen size, and what it came from: asked every frame,
+    // it changes only with the screen or the settings.
+    struct Computed {
+        int screenWidth = -1;
+        int screenHeight = -1;
+        Vector2 referenceResolution;
+        float matchWidthOrHeight = 0.0f;
+        float scale = 1.0f;
+    };
+    mutable Computed _computed;
 };
 ENG_ENUM_NAMES(CanvasScaler::ScaleMode, ConstantPixelSize, ScaleWithScreenSize)
 

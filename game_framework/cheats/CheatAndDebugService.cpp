@@ -95,7 +95,7 @@ void CheatAndDebugService::Awake() {
 }
 
 void CheatAndDebugService::LateUpdate() {
-    if (cheatPanel && Eng::ImmediateGui::Instance().frameOpen()) cheatPanel->DrawPanel();
+    if (cheatPanel && cheatPanel->active() && Eng::ImmediateGui::Instance().OpenFrame()) cheatPanel->DrawPanel();
 }
 
 void CheatAndDebugService::SwitchCheatPanel() {

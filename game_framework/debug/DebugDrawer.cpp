@@ -64,7 +64,7 @@ void DebugDrawer::Start() {
 }
 
 void DebugDrawer::LateUpdate() {
-    if (_labels.empty() || !Eng::ImmediateGui::Instance().frameOpen()) return;
+    if (_labels.empty() || !Eng::ImmediateGui::Instance().OpenFrame()) return;
     ImGui::SetNextWindowPos(ImVec2(0, 0));
     ImGui::SetNextWindowBgAlpha(0.0f);
     constexpr ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoInputs |

@@ -43,7 +43,7 @@ std::string FPSDisplay::Text() const {
 }
 
 void FPSDisplay::LateUpdate() {
-    if (!Eng::ImmediateGui::Instance().frameOpen() || _fontSize <= 0) return;
+    if (_fontSize <= 0 || !Eng::ImmediateGui::Instance().OpenFrame()) return;
     const std::string text = Text();
     ImFont* font = ImGui::GetFont();
     const float size = static_cast<float>(_fontSize);

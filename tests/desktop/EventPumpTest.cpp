@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <imgui.h>
 
+#include "engine/gui/ImmediateGui.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/SceneObject.h"
@@ -105,6 +106,7 @@ TEST_F(EventPumpTest, ClosingTheWindowEndsTheRun) {
 class Panel : public Eng::Behaviour {
 protected:
     void Update() override {
+        if (!Eng::ImmediateGui::Instance().OpenFrame()) return;
         ImGui::SetNextWindowPos(ImVec2(0, 0));
         ImGui::SetNextWindowSize(ImVec2(200, 150));
         ImGui::Begin("Cheats");

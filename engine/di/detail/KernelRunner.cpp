@@ -20,6 +20,7 @@ void KernelRunner::Add(Context& context) {
         engine.AddSystem(*this);
     }
     _contexts.emplace_back(&context);
+    _waiting = true;
 }
 
 void KernelRunner::Remove(Context& context) {
@@ -32,9 +33,19 @@ void KernelRunner::KeepUntilDestructionEnds(std::unique_ptr<Container> container
 }
 
 void KernelRunner::BeforeUpdate() {
+    // Once every listed kernel has started, frames skip the pass until another context runs.
+    if (!_waiting) return;
+    _waiting = false;
     ForEach([](Context&, Kernel& k) {
         if (!k.IsInitialized()) k.Initialize();
     });
+    for (const Ref<Context>& listed : _contexts) {
+        const Context* c = listed.Get();
+        if (c && (!c->_ran || !c->_container || !c->_container->GetKernel().IsInitialized())) {
+            _waiting = true;  // not run yet, or inactive
+            break;
+        }
+    }
 }
 
 void KernelRunner::FixedStep() {

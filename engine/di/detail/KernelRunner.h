@@ -42,6 +42,7 @@ private:
 
     std::vector<Ref<Context>> _contexts;
     std::vector<std::unique_ptr<Container>> _ended;
+    bool _waiting = false;  // a listed kernel may still wait for its Initialize
 };
 
 }  // namespace Eng::Di::detail

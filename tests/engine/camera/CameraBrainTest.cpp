@@ -247,5 +247,32 @@ TEST_F(CameraBrainTest, AFollowingCameraStandsBackAlongItsViewAndDampingClosesTh
     ExpectNear(camera->transform()->forward(), Vector3::forward, 2e-2f);
 }
 
+// What the cameras use of their objects is looked up once, and again after components come or go.
+TEST_F(CameraBrainTest, ComponentsAddedOrRemovedAfterTheFirstFramesTakeEffect) {
+    SceneObject* target = SceneObject::Create("Target");
+    target->transform()->SetPosition({3, 0, 4});
+    VirtualCamera* v = Make("Follower", {0, 0, 0}, 10, 45.0f);
+    v->transform()->SetRotation(Quaternion::Euler(90, 0, 0));
+    v->follow = target->transform();
+    frames(1);
+    ExpectNear(seen(), {0, 0, 0}, kTolerance);  // no framing: its own pose
+
+    auto* framing = v->sceneObject()->AddComponent<CameraFraming>();
+    framing->cameraDistance = 10;
+    frames(1);
+    ExpectNear(seen(), {3, 10, 4}, kTolerance);
+    Object::Destroy(framing);
+    frames(2);
+    ExpectNear(seen(), {0, 0, 0}, kTolerance);
+
+    SceneObject* holder = camera->sceneObject();
+    Object::Destroy(camera);
+    frames(1);
+    auto* replacement = holder->AddComponent<Camera>();
+    replacement->fieldOfView = 90.0f;
+    frames(1);
+    EXPECT_EQ(replacement->fieldOfView, 45.0f) << "the brain drives the camera that is there now";
+}
+
 }  // namespace
 }  // namespace Eng

@@ -193,6 +193,25 @@ TEST_F(ContextTest, KernelsStartAtTheNextFrameAndFollowTheLoop) {
     EXPECT_TRUE(TakeJournal().empty());
 }
 
+// Kernels that all started cost the frame nothing; one that waits, inactive, still starts.
+TEST_F(ContextTest, AKernelThatWaitsOnAnInactiveObjectStartsOnceItWakes) {
+    SceneContext* context = MakeScene("Game");
+    context->GetComponent<HubInstaller>()->more = [](Di::Container& c) { c.BindInterfacesTo<Step<1>>().AsSingle(); };
+    SceneObject* room = SceneObject::CreateDormant("Room", nullptr, scene);
+    room->AddComponent<SceneObjectContext>();
+    room->AddComponent<HubInstaller>()->more = [](Di::Container& c) { c.BindInterfacesTo<Step<3>>().AsSingle(); };
+    room->Wake();
+    context->Run();
+    TakeJournal();
+    room->SetActive(false);
+    engine.Step(0.0);
+    engine.Step(0.0);
+    EXPECT_EQ(TakeJournal(), (std::vector<std::string>{"init 1", "tick 1", "tick 1"}));
+    room->SetActive(true);
+    engine.Step(0.0);
+    EXPECT_EQ(TakeJournal(), (std::vector<std::string>{"init 3", "tick 1", "tick 3"}));
+}
+
 namespace ContextTests {
 class Marker : public Behaviour, public IInjectable {
 public:

@@ -22,7 +22,7 @@ namespace {
 struct Drawer : Behaviour {
     std::function<void()> draw;
     void LateUpdate() override {
-        if (draw) draw();
+        if (draw && ImmediateGui::Instance().OpenFrame()) draw();
     }
 };
 

@@ -285,3 +285,24 @@ TEST_F(SaveStoreTest, AFailedWriteIsLoggedOnTheCallersThread) {
     EXPECT_EQ(log.Messages(LogType::Error)[0].rfind("Save file \"" + file.string() + "\" could not be written: ", 0), 0u)
         << log.Messages(LogType::Error)[0];
 }
+
+TEST_F(SaveStoreTest, AWriteThatFailsOnTheWriterThreadReachesTheLogAtAFrameEnd) {
+    const auto folder = dir.path() / "taken";
+    WriteText(folder, "");
+    const auto file = folder / "SaveFile.json";
+    LogCapture log;
+    Engine engine;
+    SaveStore store(SaveStoreOptions{folder});
+    store.KeepToFramesOf(engine);
+    store.Save("Level", 1);
+    engine.Step(0.02);  // hands the text to the writer
+    for (int i = 0; i < 500 && log.Messages(LogType::Error).empty(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        engine.Step(0.02);
+    }
+    ASSERT_EQ(log.Messages(LogType::Error).size(), 1u) << "no flush: a later frame reports it";
+    EXPECT_EQ(log.Messages(LogType::Error)[0].rfind("Save file \"" + file.string() + "\" could not be written: ", 0), 0u);
+    engine.Step(0.02);
+    store.Flush();
+    EXPECT_EQ(log.Messages(LogType::Error).size(), 1u) << "reported once";
+}

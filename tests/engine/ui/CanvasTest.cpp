@@ -81,6 +81,35 @@ TEST_F(CanvasTest, ARootCanvasIsPlacedAgainWhenAnythingItIsPlacedFromChanges) {
     }
 }
 
+// The scale it works out is kept while the screen and the settings stay; each change is seen.
+TEST_F(CanvasTest, AScalerWithTheScreenFollowsTheScreenAndItsSettings) {
+    scaler->uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
+    scaler->referenceResolution = {500, 250};
+    scaler->matchWidthOrHeight = 0;
+    struct Case {
+        std::string name;
+        std::function<void()> change;
+        float scale;
+    };
+    const std::vector<Case> cases = {
+        {"a screen of 2000 x 1000", [] { Screen::SetSize(2000, 1000); }, 4},
+        {"nothing changed", [] {}, 4},
+        {"a screen of 1000 x 1000", [] { Screen::SetSize(1000, 1000); }, 2},
+        {"the reference resolution",
+         [&] {
+             scaler->referenceResolution = {250, 500};
+         },
+         4},
+        {"matched to the height", [&] { scaler->matchWidthOrHeight = 1; }, 2},
+    };
+    for (const Case& c : cases) {
+        c.change();
+        frames();
+        EXPECT_FLOAT_EQ(canvas->scaleFactor, c.scale) << c.name;
+        ExpectOverTheScreen(c.name);
+    }
+}
+
 TEST_F(CanvasTest, ACameraCanvasFollowsItsCamera) {
     auto* camera = SceneObject::Create("Camera")->AddComponent<Camera>();
     camera->orthographic = true;

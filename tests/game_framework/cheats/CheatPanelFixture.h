@@ -18,7 +18,7 @@ namespace CheatTest {
 struct PanelDrawer : Eng::Behaviour {
     OrvikCore::Game::ICheatPanelGUI* panel = nullptr;
     void LateUpdate() override {
-        if (panel && Eng::ImmediateGui::Instance().frameOpen()) panel->DrawPanel();
+        if (panel && Eng::ImmediateGui::Instance().OpenFrame()) panel->DrawPanel();
     }
 };
 
