@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Debug.h"
+#include "engine/data/Assets.h"
+#include "engine/data/Instantiate.h"
+#include "engine/di/Context.h"
 #include "engine/time/Time.h"
 #include "game_framework/providers/UpgradeIntValueProvider.h"
 #include "game_framework/upgrades/UpgradesController.h"
@@ -100,6 +103,19 @@ TEST_F(CarryingUpgradesTest, ALevelBoughtDuringATakeOutCountsFromTheNextTakeOut)
     ASSERT_TRUE(Upgrade("PistolBoxSpeed").TryUpgrade());
     ASSERT_TRUE(frames.Until([&] { return arrivals.size() == 3; }));
     EXPECT_NEAR(arrivals[2] - arrivals[1], 0.2, 0.021);
+}
+
+// A designer who sets the delay dynamic but names no upgrade is told, and the fixed delay holds.
+TEST_F(CarryingUpgradesTest, ADynamicDelayWithoutItsUpgradeIsLoggedAndKeepsTheFixedDelay) {
+    const Eng::SceneObject* t = Eng::Assets::LoadTemplate("tests/idle_arcade/templates/PileWithoutDelayUpgrade");
+    auto* pile = Eng::Instantiate(t->GetComponent<LimitedProductStorage>(), world->room("RoomA")->transform());
+    Eng::LogCapture log;
+    world->room("RoomA")->GetComponent<Eng::Di::SceneObjectContext>()->GetContainer()->InjectSceneObject(
+        *pile->sceneObject());
+    EXPECT_EQ(log.Messages(Eng::LogType::Error),
+              std::vector<std::string>{"ProductStorage PileWithoutDelayUpgrade(Clone) has no getting out delay upgrade."});
+    EXPECT_TRUE(pile->IsDynamicGettingOutDelay());
+    EXPECT_FLOAT_EQ(pile->gettingOutDelay(), 0.3f);
 }
 
 }  // namespace
