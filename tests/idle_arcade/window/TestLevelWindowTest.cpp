@@ -28,8 +28,8 @@
 #include "idle_arcade/controllers/character/LooseRigidbodyRunnerController.h"
 #include "idle_arcade/controllers/scene/GraduallyPayingController.h"
 #include "idle_arcade/controllers/scene/RoomsOpeningController.h"
-#include "idle_arcade/views/carrying/MainCharacterHandsNarrowProductsCarrier.h"
 #include "idle_arcade/views/carrying/BoundsMBArrangeProductsCarrier.h"
+#include "idle_arcade/views/carrying/MainCharacterHandsNarrowProductsCarrier.h"
 #include "idle_arcade/views/characters/MainCharacterView.h"
 #include "idle_arcade/views/interact/UpgradesInteractItem.h"
 #include "idle_arcade/views/popups/InteractPopUp.h"
@@ -48,6 +48,7 @@
 #include "tests/idle_arcade/window/ModuleWindowFixture.h"
 #include "tests/support/SceneSearch.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/WindowMouse.h"
 
 namespace {
 
@@ -269,12 +270,7 @@ TEST_F(TestLevelWindowTest, ThePileTheCarriedStackAndTheProductsPanelAreDrawn) {
     EXPECT_TRUE(log.Messages(Eng::LogType::Error).empty());
 }
 
-// The window's parts beyond the carried stack: the endless box with its lid open while products
-// come out, the "Max" notice over full hands, the pile's amount label and a unit carrier's order
-// pop-up asking for products.
-bool Grey(Eng::Color32 p) {
-    return std::abs(p.r - p.g) < 20 && std::abs(p.g - p.b) < 20 && p.r > 60 && p.r < 200;
-}
+bool Grey(Eng::Color32 p) { return std::abs(p.r - p.g) < 20 && std::abs(p.g - p.b) < 20 && p.r > 60 && p.r < 200; }
 bool LidBrown(Eng::Color32 p) { return p.r < 110 && p.r >= p.b && std::abs(p.r - p.g) < 20 && p.r > 25; }
 bool MaxYellow(Eng::Color32 p) { return p.r > 200 && p.g > 170 && p.b < 120; }
 
@@ -290,6 +286,9 @@ Eng::Rect WorldUiRect(Eng::Transform* t) {
     return Eng::Rect::MinMaxRect(x0, y0, x1, y1);
 }
 
+// The window's parts beyond the carried stack: the endless box with its lid open while products
+// come out, the "Max" notice over full hands, the pile's amount label and a unit carrier's order
+// pop-up asking for products.
 TEST_F(TestLevelWindowTest, TheBoxWithItsOpenLidTheMaxNoticeTheAmountLabelAndAnOrderPopUpAreDrawn) {
     Eng::LogCapture log;
     auto* goods = Eng::Instantiate(Eng::Assets::LoadTemplate("tests/idle_arcade/templates/GoodsCarrier")
@@ -315,7 +314,9 @@ TEST_F(TestLevelWindowTest, TheBoxWithItsOpenLidTheMaxNoticeTheAmountLabelAndAnO
     EXPECT_GT(Share(*shot, Projected(RendererOf(*box, "Box"), 0.4f), Grey), 0.6f) << "the crate";
     // The lid's top edge over the crate's, on the screen: high while it stands open, low once it
     // lies flat again.
-    auto lidRise = [&] { return Projected(RendererOf(*box, "Lid"), 1) .yMax() - Projected(RendererOf(*box, "Box"), 1).yMax(); };
+    auto lidRise = [&] {
+        return Projected(RendererOf(*box, "Lid"), 1).yMax() - Projected(RendererOf(*box, "Box"), 1).yMax();
+    };
     const float openRise = lidRise();
     EXPECT_GT(Share(*shot, Projected(RendererOf(*box, "Lid"), 0.5f), LidBrown), 0.4f) << "the lid, standing open";
     const std::vector<OrvikCore::Game::TextPopUpView*> notices = ShownPopUps<OrvikCore::Game::TextPopUpView>();
@@ -347,15 +348,9 @@ class TestLevelUpgradesDeskWindowTest : public TestLevelWindowTest {
 protected:
     // A left click at a screen point (from the bottom left, as the engine counts).
     void ClickAt(const Eng::Vector2& p) {
+        const int x = static_cast<int>(p.x), y = static_cast<int>(static_cast<float>(Eng::Screen::height()) - p.y);
         for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-            SDL_Event e{};
-            e.type = type;
-            e.button.windowID = SDL_GetWindowID(front->window().handle());
-            e.button.button = SDL_BUTTON_LEFT;
-            e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-            e.button.x = static_cast<int>(p.x);
-            e.button.y = static_cast<int>(static_cast<float>(Eng::Screen::height()) - p.y);
-            ASSERT_EQ(SDL_PushEvent(&e), 1);
+            ASSERT_TRUE(TestSupport::PushMouse(*front, type, x, y));
             Frame();
         }
     }
