@@ -368,7 +368,7 @@ bool Teal(Eng::Color32 p) { return p.g > p.r + 70 && p.b > p.r + 70; }
 bool Navy(Eng::Color32 p) { return p.b > 80 && p.b > p.r + 50 && p.r < 60 && p.g < 80; }
 // The rows' card white, bluer than the walls' warm white.
 bool Card(Eng::Color32 p) { return p.r > 230 && p.g > 230 && p.b > 235; }
-bool Dark(Eng::Color32 p) { return p.r + p.g + p.b < 300; }
+bool DarkText(Eng::Color32 p) { return p.r + p.g + p.b < 300; }
 
 TEST_F(TestLevelUpgradesDeskWindowTest, TheDeskFillsThenOpensItsUpgradesWindowWhereABuyClickRaisesTheHands) {
     Eng::LogCapture log;
@@ -412,7 +412,7 @@ TEST_F(TestLevelUpgradesDeskWindowTest, TheDeskFillsThenOpensItsUpgradesWindowWh
         Eng::SceneObject* rowCaption = Child(row, "Caption");
         ASSERT_NE(rowCaption, nullptr);
         EXPECT_EQ(rowCaption->GetComponent<Eng::Text>()->text, name);
-        EXPECT_GT(Share(*shot, UiRect(rowCaption->transform()), Dark), 0.03f) << "its caption";
+        EXPECT_GT(Share(*shot, UiRect(rowCaption->transform()), DarkText), 0.03f) << "its caption";
     }
 
     EXPECT_EQ(hands->capacity(), 3);
