@@ -32,6 +32,7 @@
 #include "signals_toolkit/utils/TextureSpriteUtils.h"
 #include "tests/support/SceneSearch.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/WindowMouse.h"
 
 namespace TestApp {
 
@@ -105,32 +106,12 @@ protected:
     // Clicks at window pixel (x, y), counted from the top left as the window counts them.
     void Click(int x, int y) {
         for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-            SDL_Event e{};
-            e.type = type;
-            e.button.windowID = SDL_GetWindowID(front->window().handle());
-            e.button.button = SDL_BUTTON_LEFT;
-            e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-            e.button.x = x, e.button.y = y;
-            ASSERT_EQ(SDL_PushEvent(&e), 1);
+            ASSERT_TRUE(TestSupport::PushMouse(*front, type, x, y));
             Frame();
         }
     }
     // One mouse event at window pixel (x, y); a motion carries the left button held.
-    void Mouse(Uint32 type, int x, int y) {
-        SDL_Event e{};
-        e.type = type;
-        if (type == SDL_MOUSEMOTION) {
-            e.motion.windowID = SDL_GetWindowID(front->window().handle());
-            e.motion.state = SDL_BUTTON_LMASK;
-            e.motion.x = x, e.motion.y = y;
-        } else {
-            e.button.windowID = SDL_GetWindowID(front->window().handle());
-            e.button.button = SDL_BUTTON_LEFT;
-            e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-            e.button.x = x, e.button.y = y;
-        }
-        ASSERT_EQ(SDL_PushEvent(&e), 1);
-    }
+    void Mouse(Uint32 type, int x, int y) { ASSERT_TRUE(TestSupport::PushMouse(*front, type, x, y)); }
     // The screen rectangle of a UI object, from its world corners (an overlay canvas's world
     // units are screen pixels).
     static Eng::Rect ScreenRect(Eng::SceneObject* object) {

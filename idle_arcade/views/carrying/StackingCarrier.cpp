@@ -9,6 +9,7 @@ void StackingCarrier::Fields(Eng::FieldVisitor& v) {
     LevelItem::Fields(v);
     v.Field("_capacity", _capacity);
     v.Field("_useValueProviderForCapacity", _useValueProviderForCapacity);
+    v.Field("_capacityProvider", _capacityProvider);
 }
 
 void StackingCarrier::Inject(Eng::Di::Injector& in) {
@@ -17,7 +18,8 @@ void StackingCarrier::Inject(Eng::Di::Injector& in) {
 }
 
 int StackingCarrier::capacity() const {
-    return _useValueProviderForCapacity && _capacityProvider ? _capacityProvider() : _capacity;
+    OrvikCore::Game::IntValueProvider* provider = _capacityProvider.Get();
+    return _useValueProviderForCapacity && provider ? provider->value() : _capacity;
 }
 
 }  // namespace OrvikSDK::Modules::IdleArcade

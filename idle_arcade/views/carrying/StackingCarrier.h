@@ -1,9 +1,9 @@
 #pragma once
 
-#include <functional>
-
 #include "engine/di/Inject.h"
+#include "engine/scene/Ref.h"
 #include "game_framework/levels/LevelItem.h"
+#include "game_framework/providers/ValueProvider.h"
 
 namespace OrvikCore::Game {
 class IHapticService;
@@ -12,19 +12,21 @@ class IHapticService;
 namespace OrvikSDK::Modules::IdleArcade {
 
 // The common base of product and visitor carriers: a capacity, -1 for unlimited, either fixed or
-// read from a provider (a character's hands capacity).
+// read from a value provider (a character's upgradable hands capacity).
 class StackingCarrier : public OrvikCore::Game::LevelItem {
 public:
     Eng::Di::Optional<OrvikCore::Game::IHapticService> hapticService;
 
-    // The provider's value while it is in use and set, else the fixed capacity.
+    // The provider's value while it is in use, else the fixed capacity (also while no provider is
+    // set).
     int capacity() const;
     void SetStaticCapacity(int value) { _capacity = value; }
     bool useValueProviderForCapacity() const { return _useValueProviderForCapacity; }
     void useValueProviderForCapacity(bool value) { _useValueProviderForCapacity = value; }
     bool UseValueProviderForCapacity() const { return _useValueProviderForCapacity; }
-    // Where a provided capacity comes from (the character's upgradable hands capacity).
-    void SetCapacityProvider(std::function<int()> provider) { _capacityProvider = std::move(provider); }
+    // Where a provided capacity comes from; designer-set, or given by code that builds a carrier.
+    OrvikCore::Game::IntValueProvider* capacityProvider() const { return _capacityProvider.Get(); }
+    void SetCapacityProvider(OrvikCore::Game::IntValueProvider* provider) { _capacityProvider = provider; }
 
     virtual bool HasSpace() const = 0;
     virtual bool IsEmpty() const = 0;
@@ -37,9 +39,7 @@ protected:
 
     int _capacity = -1;
     bool _useValueProviderForCapacity = false;
-
-private:
-    std::function<int()> _capacityProvider;
+    Eng::Ref<OrvikCore::Game::IntValueProvider> _capacityProvider;
 };
 
 }  // namespace OrvikSDK::Modules::IdleArcade

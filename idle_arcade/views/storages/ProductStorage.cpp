@@ -7,6 +7,7 @@
 #include "engine/data/Instantiate.h"
 #include "engine/di/Container.h"
 #include "engine/scene/SceneObject.h"
+#include "game_framework/upgrades/UpgradesController.h"
 #include "idle_arcade/controllers/room/ProductStorageCollection.h"
 #include "idle_arcade/views/products/ProductView.h"
 #include "idle_arcade/views/storages/ProductGetOutAnimation.h"
@@ -17,19 +18,26 @@ namespace OrvikSDK::Modules::IdleArcade {
 void ProductStorage::Fields(Eng::FieldVisitor& v) {
     CoreView::Fields(v);
     v.Field("_dataConfig", _dataConfig);
+    v.Field("_dynamicGettingOutDelay", _dynamicGettingOutDelay);
     v.Field("_gettingOutDelay", _gettingOutDelay);
+    v.Field("_gettingOutDelayUpgrade", _gettingOutDelayUpgrade);
     v.Field("_getOutAnimation", _getOutAnimation);
     v.Field("_spawnPoint", _spawnPoint);
 }
 
 void ProductStorage::Inject(Eng::Di::Injector& in) {
     CoreView::Inject(in);
-    in(storageCollection);
+    in(storageCollection)(upgradesController);
 }
 
 void ProductStorage::Construct() {
     CoreView::Construct();
     storageCollection->AddStorage(this);
+    if (_dynamicGettingOutDelay) {
+        _gettingOutDelayUpgradeModel = upgradesController->GetModel(_gettingOutDelayUpgrade);
+        if (!_gettingOutDelayUpgradeModel)
+            Eng::Debug::LogError("ProductStorage " + sceneObject()->name() + " has no getting out delay upgrade.");
+    }
     _pool.emplace([this] { return NewProduct(); });
 }
 
@@ -41,6 +49,13 @@ void ProductStorage::OnDestroy() {
 const std::string& ProductStorage::id() const {
     static const std::string none;
     return _dataConfig ? _dataConfig->id : none;
+}
+
+float ProductStorage::gettingOutDelay() const {
+    // Read at every take-out, so a level bought meanwhile counts from the next one.
+    if (_dynamicGettingOutDelay && _gettingOutDelayUpgradeModel)
+        return static_cast<float>(_gettingOutDelayUpgradeModel->value());
+    return _gettingOutDelay;
 }
 
 ProductView* ProductStorage::NewProduct() {

@@ -8,9 +8,15 @@
 
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
+#include "game_framework/upgrades/UpgradePropertyDataConfig.h"
 #include "game_framework/views/CoreView.h"
 #include "idle_arcade/configs/ProductDataConfig.h"
 #include "signals_toolkit/helpers/SimplePool.h"
+
+namespace OrvikCore::Game {
+class UpgradePropertyModel;
+class UpgradesController;
+}  // namespace OrvikCore::Game
 
 namespace OrvikSDK::Modules::IdleArcade {
 
@@ -27,6 +33,7 @@ class ProductStorage : public OrvikCore::Game::CoreView {
 public:
     // The room's collection.
     ProductStorageCollection* storageCollection = nullptr;
+    OrvikCore::Game::UpgradesController* upgradesController = nullptr;
 
     void Construct() override;
     void OnDestroy() override;
@@ -48,8 +55,10 @@ public:
 
     const std::shared_ptr<ProductDataConfig>& dataConfig() const { return _dataConfig; }
     const std::string& id() const;
-    // Seconds between two products of a continued take-out.
-    float gettingOutDelay() const { return _gettingOutDelay; }
+    // Seconds between two products of a continued take-out: the upgrade's current value when the
+    // delay is dynamic, else the fixed delay.
+    float gettingOutDelay() const;
+    bool IsDynamicGettingOutDelay() const { return _dynamicGettingOutDelay; }
     int getOutRequests() const { return _getOutRequests; }
     bool Spawned(const ProductView* product) const;
     // The item on the same object, found on first use and kept.
@@ -68,7 +77,9 @@ protected:
     void ReturnToPool(ProductView* product);
 
     std::shared_ptr<ProductDataConfig> _dataConfig;
+    bool _dynamicGettingOutDelay = false;
     float _gettingOutDelay = 0;
+    std::shared_ptr<OrvikCore::Game::UpgradePropertyDataConfig> _gettingOutDelayUpgrade;
     Eng::Ref<ProductGetOutAnimation> _getOutAnimation;
     Eng::Ref<Eng::Transform> _spawnPoint;
 
@@ -76,6 +87,7 @@ private:
     ProductView* NewProduct();
 
     Eng::Ref<ProductStorageInteractItem> _interactItem;
+    OrvikCore::Game::UpgradePropertyModel* _gettingOutDelayUpgradeModel = nullptr;
     std::vector<Eng::Ref<ProductView>> _spawnedProducts;
     std::optional<OrvikCore::Plugins::Tools::OrvikTools::LittleHelpers::SimplePool<ProductView>> _pool;
     int _getOutRequests = 0;

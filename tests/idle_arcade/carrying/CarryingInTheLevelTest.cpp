@@ -109,6 +109,7 @@ TEST_F(CarryingInTheLevelTest, TheItemOfAnEmptyPileCannotBeUsedAndThatOfAnEndles
     pile().Add(1);
     pileItem.repeatable(false);
     pileItem.continued(true);
+    hands().useValueProviderForCapacity(false);
     hands().SetStaticCapacity(5);
     std::vector<float> takes;
     pile().onChange.On([&] { takes.push_back(Eng::Time::time()); });

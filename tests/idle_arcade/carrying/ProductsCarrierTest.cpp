@@ -41,6 +41,7 @@ TEST_F(ProductsCarrierTest, ProductsStackOldestFirstUpToTheCapacityAndAnUnlimite
         << "placed at once, upward";
     frames.Seconds(0.5);
 
+    hands().useValueProviderForCapacity(false);
     hands().SetStaticCapacity(-1);
     for (int i = 0; i < 7; ++i) hands().Add(box().Create(), false);
     EXPECT_TRUE(hands().HasSpace());
@@ -151,6 +152,15 @@ TEST_F(ProductsCarrierTest, GivingAProductOutLowersItsKindsAmountOnlyWhenOneWasC
     EXPECT_EQ(log.Messages(Eng::LogType::Error),
               (std::vector<std::string>{"Can't find product with id Billet",
                                         "Doesn't contain this product: " + b0->sceneObject()->name()}));
+
+    // A billet reserved by a desk is not given out by any take.
+    hands().Add(b0, false);
+    ASSERT_EQ(hands().GetLast(*ProductKind("Billet"), true), b0);
+    EXPECT_EQ(carriers().Use(*ProductKind("Billet")), nullptr);
+    EXPECT_EQ(carriers().Pop(*ProductKind("Billet")), nullptr);
+    EXPECT_EQ(carriers().PopAnyOf({ProductKind("Billet")}), nullptr);
+    EXPECT_TRUE(hands().Contains(b0));
+    EXPECT_EQ(amounts().GetAmount("Billet"), 3);
 }
 
 }  // namespace

@@ -13,23 +13,32 @@
 #include "engine/camera/Screen.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/data/Assets.h"
+#include "engine/data/Instantiate.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
+#include "game_framework/popups/PopUpViews.h"
 #include "game_framework/popups/PopUpsController.h"
 #include "game_framework/softcurrency/PlayerSoftCurrencyCollectModel.h"
 #include "game_framework/ui/overlays/TransitionOverlayManager.h"
+#include "game_framework/upgrades/UpgradesDialog.h"
+#include "game_framework/upgrades/UpgradesWindowController.h"
 #include "idle_arcade/controllers/character/LooseRigidbodyRunnerController.h"
 #include "idle_arcade/controllers/scene/GraduallyPayingController.h"
 #include "idle_arcade/controllers/scene/RoomsOpeningController.h"
+#include "idle_arcade/views/carrying/BoundsMBArrangeProductsCarrier.h"
 #include "idle_arcade/views/carrying/MainCharacterHandsNarrowProductsCarrier.h"
 #include "idle_arcade/views/characters/MainCharacterView.h"
+#include "idle_arcade/views/interact/UpgradesInteractItem.h"
 #include "idle_arcade/views/popups/InteractPopUp.h"
+#include "idle_arcade/views/popups/OrderPopUp.h"
 #include "idle_arcade/views/products/ProductPanelItem.h"
 #include "idle_arcade/views/products/ProductView.h"
 #include "idle_arcade/views/rooms/Room.h"
 #include "idle_arcade/views/rooms/RoomOpeningSpot.h"
+#include "idle_arcade/views/storages/InfiniteProductStorage.h"
 #include "idle_arcade/views/storages/LimitedProductStorage.h"
 #include "signals_toolkit/utils/TextureSpriteUtils.h"
 #include "tests/idle_arcade/support/IdleArcadeWorld.h"
@@ -37,7 +46,9 @@
 #include "tests/idle_arcade/support/TestInteractItem.h"
 #include "tests/idle_arcade/support/TestUnits.h"
 #include "tests/idle_arcade/window/ModuleWindowFixture.h"
+#include "tests/support/SceneSearch.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/WindowMouse.h"
 
 namespace {
 
@@ -256,6 +267,169 @@ TEST_F(TestLevelWindowTest, ThePileTheCarriedStackAndTheProductsPanelAreDrawn) {
     EXPECT_GT(Share(*shot, UiRect(rows[0]->icon()->transform()), Blue), 0.25f) << "the pistol icon";
     EXPECT_GT(Share(*shot, UiRect(rows[1]->icon()->transform()), Magenta), 0.25f) << "the billet icon";
     EXPECT_GT(Share(*shot, UiRect(rows[1]->text()->transform()), Light), 0.03f) << "its amount";
+    EXPECT_TRUE(log.Messages(Eng::LogType::Error).empty());
+}
+
+bool Grey(Eng::Color32 p) { return std::abs(p.r - p.g) < 20 && std::abs(p.g - p.b) < 20 && p.r > 60 && p.r < 200; }
+bool LidBrown(Eng::Color32 p) { return p.r < 110 && p.r >= p.b && std::abs(p.r - p.g) < 20 && p.r > 25; }
+bool MaxYellow(Eng::Color32 p) { return p.r > 200 && p.g > 170 && p.b < 120; }
+
+// The screen rectangle of a world-space canvas element.
+Eng::Rect WorldUiRect(Eng::Transform* t) {
+    std::array<Eng::Vector3, 4> corners;
+    static_cast<Eng::RectTransform*>(t)->GetWorldCorners(corners);
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (const Eng::Vector3& c : corners) {
+        const Eng::Vector3 s = Eng::Camera::main()->WorldToScreenPoint(c);
+        x0 = std::min(x0, s.x), y0 = std::min(y0, s.y), x1 = std::max(x1, s.x), y1 = std::max(y1, s.y);
+    }
+    return Eng::Rect::MinMaxRect(x0, y0, x1, y1);
+}
+
+// The window's parts beyond the carried stack: the endless box with its lid open while products
+// come out, the "Max" notice over full hands, the pile's amount label and a unit carrier's order
+// pop-up asking for products.
+TEST_F(TestLevelWindowTest, TheBoxWithItsOpenLidTheMaxNoticeTheAmountLabelAndAnOrderPopUpAreDrawn) {
+    Eng::LogCapture log;
+    auto* goods = Eng::Instantiate(Eng::Assets::LoadTemplate("tests/idle_arcade/templates/GoodsCarrier")
+                                       ->GetComponent<BoundsMBArrangeProductsCarrier>(),
+                                   world->level()->transform());
+    goods->transform()->SetPosition({1.5f, 1.2f, 3.5f});
+    world->sceneContainer().InjectSceneObject(*goods->sceneObject());
+    auto* box = world->Find("PistolBox")->GetComponent<InfiniteProductStorage>();
+    auto* hands = world->Find("HandsCarrier")->GetComponent<MainCharacterHandsNarrowProductsCarrier>();
+    MainCharacterView& player = world->player();
+    player.rigidbody()->useGravity = false;
+    Frames(60);  // "Max" notices start after the first second
+    player.Moving(1);
+    player.transform()->SetPositionAndRotation({-1.2f, 0, 7.6f}, Eng::Quaternion::Euler({0, 180, 0}));
+    Frames(2);
+    player.Moving(0);
+    ASSERT_TRUE(FramesUntil([&] { return hands->products().size() == 3; }, 300));
+    ASSERT_TRUE(FramesUntil([&] { return !ShownPopUps<OrvikCore::Game::TextPopUpView>().empty(); }, 60));
+    Frames(20);  // faded in and risen a little
+    auto shot = Shot("box-max-order");
+    ASSERT_TRUE(shot);
+
+    EXPECT_GT(Share(*shot, Projected(RendererOf(*box, "Box"), 0.4f), Grey), 0.6f) << "the crate";
+    // The lid's top edge over the crate's, on the screen: high while it stands open, low once it
+    // lies flat again.
+    auto lidRise = [&] {
+        return Projected(RendererOf(*box, "Lid"), 1).yMax() - Projected(RendererOf(*box, "Box"), 1).yMax();
+    };
+    const float openRise = lidRise();
+    EXPECT_GT(Share(*shot, Projected(RendererOf(*box, "Lid"), 0.5f), LidBrown), 0.4f) << "the lid, standing open";
+    const std::vector<OrvikCore::Game::TextPopUpView*> notices = ShownPopUps<OrvikCore::Game::TextPopUpView>();
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0]->id(), "Max");
+    EXPECT_GT(Share(*shot, ScreenRect(*notices[0]), MaxYellow), 0.05f) << "MAX";
+    const Eng::Rect label = WorldUiRect(world->Find("AmountLabel")->transform());
+    ASSERT_GT(label.width, 20.0f);
+    EXPECT_GT(Share(*shot, label, Light), 0.04f) << "the pile's amount, 0/10";
+    const std::vector<OrderPopUp*> orders = ShownPopUps<OrderPopUp>();
+    ASSERT_EQ(orders.size(), 1u);
+    const Eng::Rect order = ScreenRect(*orders[0]);
+    ASSERT_GT(order.width, 20.0f);
+    EXPECT_GT(Share(*shot, order, Light), 0.2f) << "the order's white disc";
+    EXPECT_GT(Share(*shot, order, Magenta), 0.1f) << "the billet it asks for";
+
+    // Walking away closes the lid: it lies on the crate again.
+    StopPlayerAt(Eng::Vector3(0, 0, 2));
+    Frames(30);
+    shot = Shot("box-closed");
+    EXPECT_LT(lidRise(), openRise * 0.5f) << "it lies flat";
+    EXPECT_GT(Share(*shot, Projected(RendererOf(*box, "Lid"), 0.5f), LidBrown), 0.4f) << "the closed lid";
+    EXPECT_TRUE(log.Messages(Eng::LogType::Error).empty());
+}
+
+// The upgrades desk in the window: a fill over it, then the upgrades window of its group; a click
+// on the hands row's buy button pays and raises what the hands hold; the close button hides it.
+class TestLevelUpgradesDeskWindowTest : public TestLevelWindowTest {
+protected:
+    // A left click at a screen point (from the bottom left, as the engine counts).
+    void ClickAt(const Eng::Vector2& p) {
+        const int x = static_cast<int>(p.x), y = static_cast<int>(static_cast<float>(Eng::Screen::height()) - p.y);
+        for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+            ASSERT_TRUE(TestSupport::PushMouse(*front, type, x, y));
+            Frame();
+        }
+    }
+    static Eng::SceneObject* Child(Eng::Component& under, const char* name) {
+        for (Eng::Transform* t : under.sceneObject()->GetComponentsInChildren<Eng::Transform>(true))
+            if (t->sceneObject()->name() == name) return t->sceneObject();
+        return nullptr;
+    }
+    static std::vector<OrvikCore::Game::UpgradesDialog*> Dialogs() {
+        return TestSupport::AllInScenes<OrvikCore::Game::UpgradesDialog>();
+    }
+};
+
+bool Teal(Eng::Color32 p) { return p.g > p.r + 70 && p.b > p.r + 70; }
+bool Navy(Eng::Color32 p) { return p.b > 80 && p.b > p.r + 50 && p.r < 60 && p.g < 80; }
+// The rows' card white, bluer than the walls' warm white.
+bool Card(Eng::Color32 p) { return p.r > 230 && p.g > 230 && p.b > 235; }
+bool DarkText(Eng::Color32 p) { return p.r + p.g + p.b < 300; }
+
+TEST_F(TestLevelUpgradesDeskWindowTest, TheDeskFillsThenOpensItsUpgradesWindowWhereABuyClickRaisesTheHands) {
+    Eng::LogCapture log;
+    auto* money = world->sceneContainer().Resolve<OrvikCore::Game::PlayerSoftCurrencyCollectModel>();
+    money->earned(1000);
+    auto& desk = *world->Find("UpgradesDesk")->GetComponent<UpgradesInteractItem>();
+    auto* hands = world->Find("HandsCarrier")->GetComponent<MainCharacterHandsNarrowProductsCarrier>();
+    world->player().rigidbody()->useGravity = false;
+    StopPlayerAt(Eng::Vector3(-2.6f, 0, 9));  // beside the desk, so that both are seen
+    Frames(30);
+    auto shot = Shot("upgrades-desk-filling");
+    ASSERT_TRUE(shot);
+    const Eng::Rect deskRect = Projected(RendererOf(desk, "UpgradesDesk"), 0.5f);
+    EXPECT_GT(Share(*shot, deskRect, Teal), 0.6f) << "the desk";
+    const std::vector<InteractPopUp*> filling = ShownPopUps<InteractPopUp>();
+    ASSERT_EQ(filling.size(), 1u);
+    const Eng::Rect popUp = ScreenRect(*filling[0]);
+    EXPECT_GT(popUp.center().y, deskRect.center().y) << "over the desk";
+    EXPECT_GT(Share(*shot, popUp, FillGreen), 0.03f) << "the filling ring";
+    EXPECT_TRUE(Dialogs().empty());
+
+    ASSERT_TRUE(FramesUntil([] { return !Dialogs().empty(); }, 60));
+    Frames(50);
+    OrvikCore::Game::UpgradesDialog& dialog = *Dialogs().front();
+    ASSERT_EQ(dialog.propertyViews().size(), 2u);
+    auto& handsRow = *dialog.propertyViews()[0];
+    shot = Shot("upgrades-desk-window");
+    ASSERT_TRUE(shot);
+    Eng::SceneObject* caption = Child(dialog, "UpgradesCaption");
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->GetComponent<Eng::Text>()->text, "Upgrades");
+    EXPECT_GT(Share(*shot, UiRect(caption->transform()), White), 0.05f) << "the desk's caption";
+    const Eng::Rect panel = UiRect(Child(dialog, "UpgradesPanel")->transform());
+    const Eng::Rect header(panel.x, panel.yMax() - panel.height * 0.1f, panel.width, panel.height * 0.06f);
+    EXPECT_GT(Share(*shot, header, Navy), 0.4f) << "the window's card";
+    const Eng::Rect handsCard = UiRect(handsRow.transform());
+    EXPECT_GT(Share(*shot, handsCard, Card), 0.4f) << "the hands row";
+    for (const char* name : {"Hands", "Pistol box"}) {
+        SCOPED_TRACE(name);
+        auto& row = *dialog.propertyViews()[std::string(name) == "Hands" ? 0 : 1];
+        Eng::SceneObject* rowCaption = Child(row, "Caption");
+        ASSERT_NE(rowCaption, nullptr);
+        EXPECT_EQ(rowCaption->GetComponent<Eng::Text>()->text, name);
+        EXPECT_GT(Share(*shot, UiRect(rowCaption->transform()), DarkText), 0.03f) << "its caption";
+    }
+
+    EXPECT_EQ(hands->capacity(), 3);
+    const Eng::Rect buy = UiRect(Child(handsRow, "Buy")->transform());
+    ClickAt(buy.center());
+    Frames(30);
+    EXPECT_EQ(hands->capacity(), 4);
+    EXPECT_EQ(money->earned(), 950);
+    EXPECT_EQ(Child(handsRow, "Level")->GetComponent<Eng::Text>()->text, "Level 2");
+
+    ClickAt(UiRect(Child(dialog, "UpgradesClose")->transform()).center());
+    Frames(90);  // also for the camera to settle on the player
+    EXPECT_TRUE(Dialogs().empty());
+    EXPECT_FALSE(world->sceneContainer().Resolve<OrvikCore::Game::UpgradesWindowController>()->isRunning());
+    shot = Shot("upgrades-desk-closed");
+    EXPECT_LT(Share(*shot, handsCard, Card), 0.05f) << "the window has gone";
+    EXPECT_GT(Share(*shot, Projected(RendererOf(desk, "UpgradesDesk"), 0.5f), Teal), 0.6f) << "the desk is still there";
     EXPECT_TRUE(log.Messages(Eng::LogType::Error).empty());
 }
 
