@@ -173,6 +173,11 @@ TEST_F(MoneySuitcaseTest, WalkingUpToTheShownSuitcaseOpensItsDialogAndTakingTheR
     EXPECT_FALSE(Pause().paused());
     EXPECT_FALSE(view->isActive);
     EXPECT_TRUE(log.Messages(Eng::LogType::Error).empty());
+
+    Restart();
+    EXPECT_EQ(static_cast<int>(world->sceneContainer().Resolve<OrvikCore::Game::PlayerSoftCurrencyCollectModel>()->total()),
+              kReward)
+        << "the reward is saved";
 }
 
 struct VideoCase {
