@@ -44,6 +44,7 @@ World::World(const std::filesystem::path& dataFolder, const std::string& levelKe
     MountTestAssets();
     UseTestProductKinds();
     AddModulePopUps();
+    AddModuleWindows();
     auto store = std::make_shared<Eng::SaveStore>(Eng::SaveStoreOptions{dataFolder});
     store->KeepToFramesOf(Eng::Engine::Get());  // as the game's start-up has it
     _platform.saveStore = store;
@@ -68,6 +69,14 @@ void World::AddModulePopUps() {
         const bool listed =
             std::any_of(blueprints.begin(), blueprints.end(), [key](const Eng::AssetRef& ref) { return ref.key() == key; });
         if (!listed) blueprints.emplace_back(key);
+    }
+}
+
+void World::AddModuleWindows() {
+    std::vector<OrvikCore::Game::UIWindowRef>& windows = OrvikCore::Game::GameCoreSettings::def().uiWindows.blueprintRefs;
+    for (const auto& [id, key] : kModuleWindows) {
+        const bool listed = std::any_of(windows.begin(), windows.end(), [id](const auto& entry) { return entry.id == id; });
+        if (!listed) windows.push_back({id, Eng::AssetRef(key)});
     }
 }
 

@@ -36,6 +36,8 @@ public:
     static constexpr const char* kVisitorsLevel = "tests/idle_arcade/levels/VisitorsTestLevel";
     static constexpr const char* kModulePopUps[] = {"ui/popups/InteractPopUp", "ui/popups/OrderPopUp",
                                                     "ui/popups/EmojiPopUp", "ui/popups/MaxPopUp", "ui/popups/NoMoneyPopUp"};
+    // The module's windows by id, as a game lists them in its settings.
+    static constexpr const char* kModuleWindows[][2] = {{"MoneySuitcase", "ui/SoftCurrencyRewardDialog"}};
 
     // Saves go to `dataFolder`. A running engine is needed.
     explicit World(const std::filesystem::path& dataFolder, const std::string& levelKey = kLevel);
@@ -64,6 +66,7 @@ public:
 
 private:
     static void AddModulePopUps();
+    static void AddModuleWindows();
 
     Eng::PlatformServices _platform;
     Eng::AssetRef _levelRef;

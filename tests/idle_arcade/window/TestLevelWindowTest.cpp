@@ -25,13 +25,18 @@
 #include "game_framework/ui/overlays/TransitionOverlayManager.h"
 #include "game_framework/upgrades/UpgradesDialog.h"
 #include "game_framework/upgrades/UpgradesWindowController.h"
+#include "game_framework/ui/rvoffer/RVOfferPanel.h"
 #include "idle_arcade/controllers/character/LooseRigidbodyRunnerController.h"
+#include "idle_arcade/controllers/object/MoneySuitcaseController.h"
 #include "idle_arcade/controllers/scene/GraduallyPayingController.h"
 #include "idle_arcade/controllers/scene/RoomsOpeningController.h"
 #include "idle_arcade/views/carrying/BoundsMBArrangeProductsCarrier.h"
 #include "idle_arcade/views/carrying/MainCharacterHandsNarrowProductsCarrier.h"
 #include "idle_arcade/views/characters/MainCharacterView.h"
 #include "idle_arcade/views/interact/UpgradesInteractItem.h"
+#include "idle_arcade/ui/SoftCurrencyRewardDialog.h"
+#include "idle_arcade/views/money/MoneyStorage.h"
+#include "idle_arcade/views/money/MoneySuitcaseView.h"
 #include "idle_arcade/views/popups/InteractPopUp.h"
 #include "idle_arcade/views/popups/OrderPopUp.h"
 #include "idle_arcade/views/products/ProductPanelItem.h"
@@ -224,6 +229,50 @@ TEST_F(TestLevelWindowTest, TheDeskRowAndTheRoomOpeningSpotShowTheirStatesAndPri
     EXPECT_GT(Share(*shot, spotRect, White), 0.04f) << "its price";
     EXPECT_EQ(spot->buySpot()->GetComponentInChildren<Eng::Text>(true)->text, "$200");
     EXPECT_GT(Share(*shot, Projected(RendererOf(*spot, "Head"), 0.6f), Yellow), 0.5f) << "the arrow above it";
+// Brown leather and the reward's gold.
+bool Brownish(Eng::Color32 p) { return p.r > 60 && p.r > p.g + 25 && p.g > p.b; }
+bool Gold(Eng::Color32 p) { return p.r > 200 && p.g > 150 && p.b < 120; }
+
+// A station's pile of bills lies by the back wall; the suitcase, hidden at first, comes after its
+// minute of play, open with money inside; walking up to it shows the reward over the paused game.
+TEST_F(TestLevelWindowTest, APileOfBillsAndTheSuitcaseAfterItsCountdownAreDrawn) {
+    Eng::LogCapture log;
+    auto* pile = world->Find("MoneyPile")->GetComponent<MoneyStorage>();
+    pile->Add(30, false, 3);
+    Frames(30);
+    auto* suitcase = world->Find("Suitcase")->GetComponent<MoneySuitcaseView>();
+    // Where it will stand, measured at its full size.
+    suitcase->transform()->SetLocalScale(Eng::Vector3::one);
+    const Eng::Rect caseRect = Projected(RendererOf(*suitcase, "Case"), 0.6f);
+    suitcase->transform()->SetLocalScale(Eng::Vector3::zero);
+    auto shot = Shot("money-pile");
+    ASSERT_TRUE(shot);
+    for (const auto& bill : pile->bills())
+        EXPECT_GT(Share(*shot, Projected(RendererOf(*bill, "Bill"), 0.5f), Greenish), 0.6f) << "a bill on the pile";
+    EXPECT_GT(Share(*shot, caseRect, Bluish), 0.9f) << "no suitcase before its countdown ends";
+
+    // The rest of its minute of play in big steps, then its appearance frame by frame.
+    auto* context = world->Find("MoneySuitcase")->GetComponent<Eng::Di::SceneObjectContext>();
+    auto* controller = context->GetContainer()->Resolve<MoneySuitcaseController>();
+    while (controller->countdown() > 1.5f) engine->Step(1.0);
+    EXPECT_FALSE(suitcase->isActive);
+    ASSERT_TRUE(FramesUntil([&] { return suitcase->isActive; }, 120));
+    Frames(90);
+    shot = Shot("money-suitcase");
+    ASSERT_TRUE(shot);
+    // The open case shows its money on top.
+    EXPECT_GT(Share(*shot, Projected(RendererOf(*suitcase, "Case"), 0.6f), Brownish), 0.3f) << "the suitcase";
+    EXPECT_GT(Share(*shot, Projected(RendererOf(*suitcase, "Money"), 0.5f), Greenish), 0.3f) << "the money in it";
+
+    StopPlayerAt(suitcase->transform()->position() + Eng::Vector3(-0.9f, 0, 0));
+    ASSERT_TRUE(FramesUntil([] { return !TestSupport::AllInScenes<SoftCurrencyRewardDialog>().empty(); }, 120));
+    Frames(60);
+    SoftCurrencyRewardDialog& dialog = *TestSupport::AllInScenes<SoftCurrencyRewardDialog>().front();
+    shot = Shot("money-suitcase-reward");
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(dialog.txtReward()->text, "+150");
+    EXPECT_GT(Share(*shot, ScreenRect(*dialog.txtReward()), Gold), 0.05f) << "the reward";
+    EXPECT_GT(Share(*shot, ScreenRect(*dialog.rvOfferPanel()->btnContinue()), White), 0.5f) << "the take button";
     EXPECT_TRUE(log.Messages(Eng::LogType::Error).empty());
 }
 
