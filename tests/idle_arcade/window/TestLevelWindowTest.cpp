@@ -23,18 +23,18 @@
 #include "game_framework/popups/PopUpsController.h"
 #include "game_framework/softcurrency/PlayerSoftCurrencyCollectModel.h"
 #include "game_framework/ui/overlays/TransitionOverlayManager.h"
+#include "game_framework/ui/rvoffer/RVOfferPanel.h"
 #include "game_framework/upgrades/UpgradesDialog.h"
 #include "game_framework/upgrades/UpgradesWindowController.h"
-#include "game_framework/ui/rvoffer/RVOfferPanel.h"
 #include "idle_arcade/controllers/character/LooseRigidbodyRunnerController.h"
 #include "idle_arcade/controllers/object/MoneySuitcaseController.h"
 #include "idle_arcade/controllers/scene/GraduallyPayingController.h"
 #include "idle_arcade/controllers/scene/RoomsOpeningController.h"
+#include "idle_arcade/ui/SoftCurrencyRewardDialog.h"
 #include "idle_arcade/views/carrying/BoundsMBArrangeProductsCarrier.h"
 #include "idle_arcade/views/carrying/MainCharacterHandsNarrowProductsCarrier.h"
 #include "idle_arcade/views/characters/MainCharacterView.h"
 #include "idle_arcade/views/interact/UpgradesInteractItem.h"
-#include "idle_arcade/ui/SoftCurrencyRewardDialog.h"
 #include "idle_arcade/views/money/MoneyStorage.h"
 #include "idle_arcade/views/money/MoneySuitcaseView.h"
 #include "idle_arcade/views/popups/InteractPopUp.h"
@@ -229,6 +229,9 @@ TEST_F(TestLevelWindowTest, TheDeskRowAndTheRoomOpeningSpotShowTheirStatesAndPri
     EXPECT_GT(Share(*shot, spotRect, White), 0.04f) << "its price";
     EXPECT_EQ(spot->buySpot()->GetComponentInChildren<Eng::Text>(true)->text, "$200");
     EXPECT_GT(Share(*shot, Projected(RendererOf(*spot, "Head"), 0.6f), Yellow), 0.5f) << "the arrow above it";
+    EXPECT_TRUE(log.Messages(Eng::LogType::Error).empty());
+}
+
 // Brown leather and the reward's gold.
 bool Brownish(Eng::Color32 p) { return p.r > 60 && p.r > p.g + 25 && p.g > p.b; }
 bool Gold(Eng::Color32 p) { return p.r > 200 && p.g > 150 && p.b < 120; }
