@@ -240,14 +240,7 @@ void SceneRenderer::Draw(const Eng::Camera& camera) {
     _stats.quads += static_cast<int>(_quadKeys.size());
 
     const Mat4 viewProjection = ViewProjection(camera);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glDepthMask(GL_TRUE);
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glEnable(GL_CULL_FACE);
-    glCullFace(GL_BACK);
-    glFrontFace(GL_CW);
+    Gl::Apply({.depthTest = true, .cullBackFaces = true});
 
     glUseProgram(_litProgram);
     glUniformMatrix4fv(_litViewProjection, 1, GL_FALSE, viewProjection.m);

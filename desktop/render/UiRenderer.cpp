@@ -299,10 +299,7 @@ void UiRenderer::Flush(int width, int height) {
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vboCapacity), nullptr, GL_STREAM_DRAW);  // orphan
     }
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), _vertices.data());
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    Gl::Apply({.depthTest = false, .cullBackFaces = false});
     glActiveTexture(GL_TEXTURE0);
     for (const Batch& batch : _batches) {
         glBindTexture(GL_TEXTURE_2D, batch.texture);

@@ -40,4 +40,18 @@ std::shared_ptr<FlyingBunchIconsAnimationModel> FlyingBunchIconsAnimationPresent
     return model;
 }
 
+void FlyingBunchIconsAnimationPresenter::Spawn(const std::string& areaId, int amount, const Eng::Vector3& start,
+                                               const Eng::Vector3& end, std::function<void()> onComplete) {
+    const std::shared_ptr<FlyingBunchIconsAnimationModel> model = Spawn(areaId, amount, start, end);
+    if (!onComplete) return;
+    if (model->items.empty()) {
+        onComplete();
+        return;
+    }
+    // The tweens keep the model alive until its end; the subscription goes with it.
+    model->onChange.On([onComplete = std::move(onComplete)](std::uint32_t code) {
+        if (code == FlyingBunchIconsAnimationModel::Complete) onComplete();
+    });
+}
+
 }  // namespace OrvikCore::Game

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
 
+#include "engine/di/Interfaces.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Ref.h"
+#include "game_framework/api/IFlyingBunchIconsSpawner.h"
 #include "game_framework/models/FlyingBunchIconsAnimationModel.h"
 #include "game_framework/presenters/Presenter.h"
 
@@ -15,8 +18,10 @@ class FlyingBunchIconsAnimationArea;
 class FlyingBunchIconsAnimationController;
 
 // The scene's registry of flying-icons areas by id, and the place to ask for a bunch of icons.
-class FlyingBunchIconsAnimationPresenter : public Presenter {
+class FlyingBunchIconsAnimationPresenter : public Presenter, public IFlyingBunchIconsSpawner {
 public:
+    using Interfaces = Eng::Di::Interfaces<IFlyingBunchIconsSpawner>;
+
     FlyingBunchIconsAnimationController* controller = nullptr;
 
     // Ids are unique in a scene: a second area under a present id is logged and left out.
@@ -30,6 +35,10 @@ public:
     // step later. An id without an area is logged: the model then has no icons and never reports.
     std::shared_ptr<FlyingBunchIconsAnimationModel> Spawn(const std::string& id, int amount, const Eng::Vector3& start,
                                                           const Eng::Vector3& end);
+    // The same, with `onComplete` called once the animation reports its end; at once when no icon
+    // flies (no area under the id, or no icons asked for), so the caller never waits for nothing.
+    void Spawn(const std::string& areaId, int amount, const Eng::Vector3& start, const Eng::Vector3& end,
+               std::function<void()> onComplete) override;
 
 protected:
     void Inject(Eng::Di::Injector& in) override;

@@ -15,11 +15,13 @@
 #include "game_framework/controllers/scene/BonusLevelsController.h"
 #include "game_framework/controllers/scene/BoostersController.h"
 #include "game_framework/settings/GameCoreSettings.h"
+#include "game_framework/ui/bonus/BasicBonusLevelWindow.h"
 #include "game_framework/ui/bonus/BonusLevelRunButton.h"
 #include "game_framework/ui/bonus/BonusLevelWindow.h"
 #include "game_framework/ui/boosters/BoosterEarnButton.h"
 #include "game_framework/ui/boosters/BoosterRunButton.h"
 #include "game_framework/ui/boosters/EarnBoosterDialog.h"
+#include "game_framework/ui/rvoffer/RVOfferPanel.h"
 #include "tests/app/GameWindowFixture.h"
 
 namespace {
@@ -31,36 +33,19 @@ using TestApp::Count;
 // the game's window.
 class BonusWindowsDrawnTest : public TestApp::GameWindowFixture {
 protected:
-    static Eng::Vector2 Centre(const Eng::Rect& r) { return {r.x + r.width * 0.5f, r.y + r.height * 0.5f}; }
-    static Eng::Rect Rect(Eng::SceneObject* o) { return ScreenRect(o); }
-    // Share of the rectangle's pixels (shrunk by 15 % each way) that pass the test.
-    static float Share(const Eng::Texture2D& shot, const Eng::Rect& r, const std::function<bool(Eng::Color32)>& test) {
-        const float inset = std::min(r.width, r.height) * 0.15f;
-        const int all = Count(shot, r, inset, [](Eng::Color32) { return true; });
-        return all ? static_cast<float>(Count(shot, r, inset, test)) / static_cast<float>(all) : 0.0f;
-    }
-    static std::function<bool(Eng::Color32)> Near(Eng::Color32 c, int tolerance = 30) {
-        return [c, tolerance](Eng::Color32 p) {
-            return std::abs(p.r - c.r) <= tolerance && std::abs(p.g - c.g) <= tolerance && std::abs(p.b - c.b) <= tolerance;
-        };
-    }
-    static bool White(Eng::Color32 p) { return p.r > 225 && p.g > 225 && p.b > 225; }
-    void Seconds(double s) {
-        for (int i = 0; i < static_cast<int>(s * 60 + 0.5); ++i) Frame();
-    }
-    Eng::Di::Container& SceneContainer() {
-        for (Eng::SceneObject* root : Eng::SceneManager::GetSceneByName("GameScene")->GetRootObjects())
-            if (auto* context = root->GetComponentInChildren<Eng::Di::SceneContext>(true)) return *context->GetContainer();
-        throw std::logic_error("no scene context");
-    }
+    // The cards and buttons are sampled inside 15 % of their edges, within 30 of their colour.
+    static constexpr float kInset = 0.15f;
+    static constexpr int kTolerance = 30;
+    // On the HUD: below the windows, as the scene would place it.
     template <class T>
-    T* Place(const char* key) {
-        Eng::SceneObject* made = Eng::Instantiate(Eng::Assets::LoadTemplate(key), Find("Canvas")->transform());
-        // On the HUD: below the windows, as the scene would place it.
+    T* PlaceOnHud(const char* key) {
+        T* made = Place<T>(key, "Canvas");
         made->transform()->SetSiblingIndex(Find("Windows")->transform()->GetSiblingIndex());
-        SceneContainer().InjectSceneObject(*made);
-        return made->GetComponent<T>();
+        return made;
     }
+
+    // The pale blue of the descriptions and the no-thanks captions.
+    static bool Light(Eng::Color32 p) { return p.b > 200 && p.r > 180; }
 
     static constexpr Eng::Color32 kNavy{31, 51, 102, 255};
     static constexpr Eng::Color32 kGreen{61, 191, 89, 255};
@@ -84,55 +69,65 @@ TEST_F(BonusWindowsDrawnTest, TheBonusOfferItsRunButtonAndTheBoosterDialogAreDra
     before->Restart();
     ASSERT_TRUE(FramesUntil([&] { return LevelManager::instance().level() != before && LevelReady(); }));
     ASSERT_TRUE(FramesUntil(OverlayGone));
-    Seconds(0.9);
+    Seconds(1.4);
 
-    // The offer: the navy card, its white caption, the splash and the green play button.
+    // The offer: the navy card, its white caption, the splash and the green play button, which the
+    // dialog's offer panel pops in (without playThroughRV neither the video nor no thanks).
     auto offer = Shot("bonus-offer");
     ASSERT_TRUE(offer);
-    EXPECT_GT(Share(*offer, Rect(Find("Hint")), Near(kNavy)), 0.3f) << "the card behind the hint";
-    EXPECT_GT(Count(*offer, Rect(Find("Caption")), 0, White), 400) << "Bonus level!";
-    EXPECT_LT(Share(*offer, Rect(Find("Splash")), Near(kNavy)), 0.5f) << "the splash covers the card";
-    EXPECT_GT(Share(*offer, Rect(Find("Play")), Near(kGreen)), 0.4f);
-    EXPECT_GT(Count(*offer, Rect(Find("Play")), 0, White), 150) << "Play";
+    EXPECT_GT(Share(*offer, ScreenRect("Hint"), Near(kNavy, kTolerance), kInset), 0.3f) << "the card behind the hint";
+    EXPECT_GT(Count(*offer, ScreenRect("Caption"), 0, White), 400) << "Bonus level!";
+    EXPECT_LT(Share(*offer, ScreenRect("Splash"), Near(kNavy, kTolerance), kInset), 0.5f) << "the splash covers the card";
+    EXPECT_GT(Share(*offer, ScreenRect("Play"), Near(kGreen, kTolerance), kInset), 0.4f);
+    EXPECT_GT(Count(*offer, ScreenRect("Play"), 0, White), 150) << "Play";
+    auto* bonusDialog = dynamic_cast<BasicBonusLevelWindow*>(TestSupport::AllInScenes<BonusLevelWindow>().at(0));
+    ASSERT_NE(bonusDialog, nullptr);
+    auto* bonusOffer = dynamic_cast<RVOfferPanel*>(bonusDialog->rvOfferPanel());
+    ASSERT_NE(bonusOffer, nullptr) << "the template's offer panel";
+    EXPECT_GE(bonusOffer->btnContinue()->transform()->localScale().x, 1.0f);
+    EXPECT_FALSE(bonusOffer->btnRV()->sceneObject()->activeSelf());
+    EXPECT_LT(Count(*offer, ScreenRect(bonusOffer->btnNoThanks()->sceneObject()), 0, Light), 20) << "no no thanks";
 
     // Declined with the close button: the dialog goes, the run button grows in on the HUD.
-    auto* controller = SceneContainer().Resolve<BonusLevelsController>();
-    auto* run = Place<BonusLevelRunButton>("ui/BonusLevelRunButton");
+    auto* controller = SceneContainer()->Resolve<BonusLevelsController>();
+    auto* run = PlaceOnHud<BonusLevelRunButton>("ui/BonusLevelRunButton");
     controller->bonusLevelRunButton = run;
     controller->ProcessButton();
-    ClickAt(Centre(Rect(TestSupport::AllInScenes<BonusLevelWindow>().at(0)->btnClose()->sceneObject())));
+    ClickAt(Centre(ScreenRect(TestSupport::AllInScenes<BonusLevelWindow>().at(0)->btnClose()->sceneObject())));
     Seconds(1.2);
     EXPECT_TRUE(TestSupport::AllInScenes<BonusLevelWindow>().empty());
     auto hud = Shot("bonus-run-button");
-    const Eng::Rect disc = Rect(run->sceneObject());
-    EXPECT_GT(
-        Share(*hud, Eng::Rect(disc.x, disc.y + disc.height * 0.4f, disc.width * 0.12f, disc.height * 0.2f), Near(kNavy)),
-        0.5f)
+    const Eng::Rect disc = ScreenRect(run->sceneObject());
+    EXPECT_GT(Share(*hud, Eng::Rect(disc.x, disc.y + disc.height * 0.4f, disc.width * 0.12f, disc.height * 0.2f),
+                    Near(kNavy, kTolerance), kInset),
+              0.5f)
         << "the disc's rim";
-    EXPECT_LT(Share(*hud, Rect(run->icon()->sceneObject()), Near(kNavy)), 0.5f) << "the icon on it";
+    EXPECT_LT(Share(*hud, ScreenRect(run->icon()->sceneObject()), Near(kNavy, kTolerance), kInset), 0.5f)
+        << "the icon on it";
 
     // The booster buttons with their amounts, and the earn dialog the earn button opens.
-    auto* earn = Place<BoosterEarnButton>("bonustest/ui/BoosterEarnButton");
-    auto* spend = Place<BoosterRunButton>("bonustest/ui/BoosterRunButton");
+    auto* earn = PlaceOnHud<BoosterEarnButton>("bonustest/ui/BoosterEarnButton");
+    auto* spend = PlaceOnHud<BoosterRunButton>("bonustest/ui/BoosterRunButton");
     Seconds(0.1);
     auto buttons = Shot("booster-buttons");
-    EXPECT_GT(Share(*buttons, Rect(earn->sceneObject()), Near(kOrange)), 0.3f);
-    EXPECT_GT(Count(*buttons, Rect(earn->txtAmount()->sceneObject()), 0, White), 60) << "x2";
-    EXPECT_GT(Count(*buttons, Rect(spend->txtAmount()->sceneObject()), 0, White), 60) << "x2";
-    ClickAt(Centre(Rect(earn->sceneObject())));
-    Seconds(0.9);
+    EXPECT_GT(Share(*buttons, ScreenRect(earn->sceneObject()), Near(kOrange, kTolerance), kInset), 0.3f);
+    EXPECT_GT(Count(*buttons, ScreenRect(earn->txtAmount()->sceneObject()), 0, White), 60) << "x2";
+    EXPECT_GT(Count(*buttons, ScreenRect(spend->txtAmount()->sceneObject()), 0, White), 60) << "x2";
+    ClickAt(Centre(ScreenRect(earn->sceneObject())));
+    Seconds(1.4);
     auto dialog = Shot("booster-earn");
     auto* earnDialog = TestSupport::AllInScenes<EarnBoosterDialog>().at(0);
-    EXPECT_GT(Count(*dialog, Rect(earnDialog->txtCaption()->sceneObject()), 0, White), 300) << "Speed";
-    EXPECT_GT(Count(*dialog, Rect(earnDialog->txtDescription()->sceneObject()), 0,
-                    [](Eng::Color32 p) { return p.b > 200 && p.r > 180; }),
-              200)
-        << "the description";
-    EXPECT_GT(Count(*dialog, Rect(earnDialog->txtAmount()->sceneObject()), 0,
+    EXPECT_GT(Count(*dialog, ScreenRect(earnDialog->txtCaption()->sceneObject()), 0, White), 300) << "Speed";
+    EXPECT_GT(Count(*dialog, ScreenRect(earnDialog->txtDescription()->sceneObject()), 0, Light), 200) << "the description";
+    EXPECT_GT(Count(*dialog, ScreenRect(earnDialog->txtAmount()->sceneObject()), 0,
                     [](Eng::Color32 p) { return p.r > 220 && p.g > 170 && p.b < 120; }),
               150)
         << "x3 in gold";
-    EXPECT_GT(Share(*dialog, Rect(Find("Video")), Near(kOrange)), 0.4f) << "watch video";
+    EXPECT_GT(Share(*dialog, ScreenRect("Video"), Near(kOrange, kTolerance), kInset), 0.4f) << "watch video";
+    // The offer panel pops no thanks in right after the video, without the offers' delay.
+    auto* earnOffer = dynamic_cast<RVOfferPanel*>(earnDialog->rvOfferPanel());
+    ASSERT_NE(earnOffer, nullptr) << "the template's offer panel";
+    EXPECT_GT(Count(*dialog, ScreenRect(earnOffer->btnNoThanks()->sceneObject()), 0, Light), 100) << "No thanks";
     EXPECT_TRUE(log.Messages(Eng::LogType::Error).size() <= 2u) << "only the missing booster runners";
 }
 

@@ -95,6 +95,8 @@ protected:
         return overlay && !overlay->active && !overlay->sceneObject()->activeSelf();
     }
     static Eng::SceneObject* Find(std::string_view name) { return TestSupport::FindInScenes(name); }
+    // The scene container, the pixel shares and the rectangles below are what every window test
+    // samples with; a test keeps only the checks of its own screen.
     // The gameplay scene's container, once the scene stands; null before.
     static Eng::Di::Container* SceneContainer() {
         Eng::Scene* scene = Eng::SceneManager::GetSceneByName("GameScene");
@@ -114,24 +116,41 @@ protected:
     void Mouse(Uint32 type, int x, int y) { ASSERT_TRUE(TestSupport::PushMouse(*front, type, x, y)); }
     // The screen rectangle of a UI object, from its world corners (an overlay canvas's world
     // units are screen pixels).
-    static Eng::Rect ScreenRect(Eng::SceneObject* object) {
+    static Eng::Rect ScreenRect(const Eng::SceneObject* object) {
         std::array<Eng::Vector3, 4> corners;
-        static_cast<Eng::RectTransform*>(object->transform())->GetWorldCorners(corners);
+        static_cast<const Eng::RectTransform*>(object->transform())->GetWorldCorners(corners);
         return Eng::Rect::MinMaxRect(corners[0].x, corners[0].y, corners[2].x, corners[2].y);
     }
+    // The same for the object of that name; a missing one fails the test and gives an empty rectangle.
+    static Eng::Rect ScreenRect(std::string_view name) {
+        Eng::SceneObject* object = Find(name);
+        EXPECT_NE(object, nullptr) << name;
+        return object ? ScreenRect(object) : Eng::Rect();
+    }
+    static Eng::Vector2 Centre(const Eng::Rect& r) { return {r.x + r.width * 0.5f, r.y + r.height * 0.5f}; }
     // Clicks at a screen point (from the bottom left, as the engine counts).
     void ClickAt(Eng::Vector2 p) {
         Click(static_cast<int>(p.x), static_cast<int>(static_cast<float>(Eng::Screen::height()) - p.y));
     }
-    // Share of the rectangle's pixels (shrunk by 12 % each way) near the colour.
-    static float Share(const Eng::Texture2D& shot, const Eng::Rect& r, Eng::Color32 colour, int tolerance = 24) {
-        const float inset = std::min(r.width, r.height) * 0.12f;
-        auto near = [&](Eng::Color32 p) {
+    // Whether a pixel is within `tolerance` of the colour in each channel.
+    static std::function<bool(Eng::Color32)> Near(Eng::Color32 colour, int tolerance = 24) {
+        return [colour, tolerance](Eng::Color32 p) {
             return std::abs(p.r - colour.r) <= tolerance && std::abs(p.g - colour.g) <= tolerance &&
                    std::abs(p.b - colour.b) <= tolerance;
         };
+    }
+    static bool White(Eng::Color32 p) { return p.r > 225 && p.g > 225 && p.b > 225; }
+    // Share of the rectangle's pixels (shrunk by `insetShare` of its smaller side each way) that
+    // pass the test.
+    static float Share(const Eng::Texture2D& shot, const Eng::Rect& r, const std::function<bool(Eng::Color32)>& test,
+                       float insetShare = 0.12f) {
+        const float inset = std::min(r.width, r.height) * insetShare;
         const int all = Count(shot, r, inset, [](Eng::Color32) { return true; });
-        return all ? static_cast<float>(Count(shot, r, inset, near)) / static_cast<float>(all) : 0.0f;
+        return all ? static_cast<float>(Count(shot, r, inset, test)) / static_cast<float>(all) : 0.0f;
+    }
+    // Share of the rectangle's pixels (shrunk by 12 % each way) near the colour.
+    static float Share(const Eng::Texture2D& shot, const Eng::Rect& r, Eng::Color32 colour, int tolerance = 24) {
+        return Share(shot, r, Near(colour, tolerance));
     }
     void Seconds(double s) {
         for (int i = 0; i < static_cast<int>(s * 60 + 0.5); ++i) Frame();

@@ -62,9 +62,7 @@ TEST_F(GameWindowTest, TheWindowIsPortraitShowsTheFloorAndTheStartWindowAndAClic
 
     Eng::Camera* camera = Eng::Camera::main();
     ASSERT_NE(camera, nullptr);
-    const auto path = data.path() / "start.png";
-    ASSERT_TRUE(OrvikCore::Tools::TextureSpriteUtils::Save(*camera, nullptr, path.string()));
-    const auto shot = OrvikCore::Tools::TextureSpriteUtils::LoadTexturePNG(path.string());
+    const auto shot = Shot("start");
     ASSERT_TRUE(shot);
     ASSERT_EQ(shot->width(), Eng::Screen::width());
 
@@ -95,9 +93,7 @@ TEST_F(GameWindowTest, TheWindowIsPortraitShowsTheFloorAndTheStartWindowAndAClic
     Eng::SceneObject* tap = Find("TapToPlay");
     ASSERT_NE(tap, nullptr);
     ASSERT_EQ(tap->GetComponent<Eng::Text>()->text, "Tap to play");
-    std::array<Eng::Vector3, 4> corners;
-    static_cast<Eng::RectTransform*>(tap->transform())->GetWorldCorners(corners);
-    const Eng::Rect textRect = Eng::Rect::MinMaxRect(corners[0].x, corners[0].y, corners[2].x, corners[2].y);
+    const Eng::Rect textRect = ScreenRect(tap);
     auto white = [](Eng::Color32 p) { return p.r > 230 && p.g > 230 && p.b > 230; };
     EXPECT_GT(Count(*shot, textRect, 0, white), 200);
     EXPECT_EQ(Count(*shot, Eng::Rect(0, 0, textRect.xMin(), textRect.yMin()), 0, white), 0);
@@ -133,14 +129,7 @@ TEST_F(GameWindowTest, AMouseDragShowsTheJoystickUnderThePressWithItsKnobPushedA
     ASSERT_NE(base, nullptr);
     Eng::SceneObject* knob = Find("Knob");
     ASSERT_NE(knob, nullptr);
-    Eng::Camera* camera = Eng::Camera::main();
-    ASSERT_NE(camera, nullptr);
-    auto shoot = [&](const char* name) {
-        const auto path = data.path() / name;
-        EXPECT_TRUE(OrvikCore::Tools::TextureSpriteUtils::Save(*camera, nullptr, path.string()));
-        return OrvikCore::Tools::TextureSpriteUtils::LoadTexturePNG(path.string());
-    };
-    auto white = [](Eng::Color32 p) { return p.r > 225 && p.g > 225 && p.b > 225; };
+    ASSERT_NE(Eng::Camera::main(), nullptr);
 
     int w = 0, h = 0;
     SDL_GetWindowSize(front->window().handle(), &w, &h);
@@ -159,7 +148,7 @@ TEST_F(GameWindowTest, AMouseDragShowsTheJoystickUnderThePressWithItsKnobPushedA
     Frame();
     ASSERT_TRUE(base->activeSelf()) << "the joystick shows once the drag has begun";
 
-    const auto shot = shoot("joystick.png");
+    const auto shot = Shot("joystick");
     ASSERT_TRUE(shot);
     const Eng::Rect baseRect = ScreenRect(base);
     const Eng::Rect knobRect = ScreenRect(knob);
@@ -170,10 +159,10 @@ TEST_F(GameWindowTest, AMouseDragShowsTheJoystickUnderThePressWithItsKnobPushedA
     // The knob's middle is drawn white; the base's lower half, where the knob is not, is not.
     const Eng::Rect knobMiddle(knobRect.center().x - knobRect.width / 4, knobRect.center().y - knobRect.height / 4,
                                knobRect.width / 2, knobRect.height / 2);
-    EXPECT_EQ(Count(*shot, knobMiddle, 0, white), Count(*shot, knobMiddle, 0, [](Eng::Color32) { return true; }));
+    EXPECT_EQ(Count(*shot, knobMiddle, 0, White), Count(*shot, knobMiddle, 0, [](Eng::Color32) { return true; }));
     const Eng::Rect belowKnob(baseRect.center().x - 4, baseRect.yMin() + baseRect.height * 0.15f, 8,
                               baseRect.height * 0.2f);
-    EXPECT_EQ(Count(*shot, belowKnob, 0, white), 0);
+    EXPECT_EQ(Count(*shot, belowKnob, 0, White), 0);
     // The ring at the base's rim stands out from the floor beside it.
     auto brightness = [&](const Eng::Rect& r) {
         long sum = 0, n = 0;
@@ -192,9 +181,9 @@ TEST_F(GameWindowTest, AMouseDragShowsTheJoystickUnderThePressWithItsKnobPushedA
     Mouse(SDL_MOUSEBUTTONUP, x, y - up);
     Frame();
     EXPECT_FALSE(base->activeSelf());
-    const auto after = shoot("released.png");
+    const auto after = Shot("released");
     ASSERT_TRUE(after);
-    EXPECT_EQ(Count(*after, knobMiddle, 0, white), 0) << "nothing of the joystick stays on screen";
+    EXPECT_EQ(Count(*after, knobMiddle, 0, White), 0) << "nothing of the joystick stays on screen";
 }
 
 // The season display as the seasons presenter shows it (the game itself shows none): a model of
@@ -214,17 +203,9 @@ TEST_F(GameWindowTest, TheSeasonDisplayShowsPassedSelectedAndComingStepsWithTheS
     builder.Build(*display);
     for (int i = 0; i < 3; ++i) Frame();
 
-    Eng::Camera* camera = Eng::Camera::main();
-    const auto path = data.path() / "seasons.png";
-    ASSERT_TRUE(OrvikCore::Tools::TextureSpriteUtils::Save(*camera, nullptr, path.string()));
-    const auto shot = OrvikCore::Tools::TextureSpriteUtils::LoadTexturePNG(path.string());
+    const auto shot = Shot("seasons");
     ASSERT_TRUE(shot);
 
-    auto screenRect = [](Eng::Transform* t) {
-        std::array<Eng::Vector3, 4> corners;
-        static_cast<Eng::RectTransform*>(t)->GetWorldCorners(corners);
-        return Eng::Rect::MinMaxRect(corners[0].x, corners[0].y, corners[2].x, corners[2].y);
-    };
     auto near = [](Eng::Color c) {
         return [c](Eng::Color32 p) {
             return std::abs(p.r - c.r * 255) < 12 && std::abs(p.g - c.g * 255) < 12 && std::abs(p.b - c.b * 255) < 12;
@@ -236,7 +217,7 @@ TEST_F(GameWindowTest, TheSeasonDisplayShowsPassedSelectedAndComingStepsWithTheS
     float lastX = -1;
     for (int i = 0; i < 5; ++i) {
         SCOPED_TRACE(i);
-        const Eng::Rect mark = screenRect(display->stepViews[i]->transform());
+        const Eng::Rect mark = ScreenRect(display->stepViews[i]->sceneObject());
         EXPECT_GT(mark.width, 10.0f);
         EXPECT_GT(mark.xMin(), lastX) << "the marks stand in a row";
         lastX = mark.xMax();
@@ -248,7 +229,7 @@ TEST_F(GameWindowTest, TheSeasonDisplayShowsPassedSelectedAndComingStepsWithTheS
     // The selector's ring about the third mark: white pixels around it, none about the others.
     auto white = [](Eng::Color32 p) { return p.r > 235 && p.g > 235 && p.b > 235; };
     for (int i = 0; i < 5; ++i) {
-        const Eng::Rect mark = screenRect(display->stepViews[i]->transform());
+        const Eng::Rect mark = ScreenRect(display->stepViews[i]->sceneObject());
         const Eng::Rect around(mark.xMin() - mark.width * 0.25f, mark.yMin() - mark.height * 0.25f, mark.width * 1.5f,
                                mark.height * 1.5f);
         if (i == 2) {
@@ -269,12 +250,6 @@ Eng::Rect ScreenRectOf(const Eng::Camera& camera, const Eng::Bounds& box) {
                 x0 = std::min(x0, s.x), y0 = std::min(y0, s.y), x1 = std::max(x1, s.x), y1 = std::max(y1, s.y);
             }
     return Eng::Rect::MinMaxRect(x0, y0, x1, y1);
-}
-
-Eng::Rect ScreenRectOf(Eng::Transform* ui) {
-    std::array<Eng::Vector3, 4> corners;
-    static_cast<Eng::RectTransform*>(ui)->GetWorldCorners(corners);
-    return Eng::Rect::MinMaxRect(corners[0].x, corners[0].y, corners[2].x, corners[2].y);
 }
 
 TEST_F(GameWindowTest, MoneyPiecesTheCounterAndACoinFlyingToItAreDrawn) {
@@ -302,9 +277,7 @@ TEST_F(GameWindowTest, MoneyPiecesTheCounterAndACoinFlyingToItAreDrawn) {
     for (int i = 0; i < 6; ++i) Frame();
 
     Eng::Camera* camera = Eng::Camera::main();
-    const auto path = data.path() / "money.png";
-    ASSERT_TRUE(OrvikCore::Tools::TextureSpriteUtils::Save(*camera, nullptr, path.string()));
-    const auto shot = OrvikCore::Tools::TextureSpriteUtils::LoadTexturePNG(path.string());
+    const auto shot = Shot("money");
     ASSERT_TRUE(shot);
     auto green = [](Eng::Color32 p) { return p.g > p.r + 40 && p.g > p.b + 40; };
     auto gold = [](Eng::Color32 p) { return p.r > 170 && p.g > 110 && p.b < 90; };
@@ -323,16 +296,16 @@ TEST_F(GameWindowTest, MoneyPiecesTheCounterAndACoinFlyingToItAreDrawn) {
     SoftCurrencyDisplay* counter = presenter->collectedDisplay();
     ASSERT_NE(counter, nullptr);
     EXPECT_EQ(counter->txtAmount()->text, "1.23K");
-    const Eng::Rect icon = ScreenRectOf(counter->imgIcon()->transform());
+    const Eng::Rect icon = ScreenRect(counter->imgIcon()->sceneObject());
     EXPECT_GT(Count(*shot, icon, 4, gold), 0.5f * icon.width * icon.height);
-    EXPECT_GT(Count(*shot, ScreenRectOf(counter->txtAmount()->transform()), 0, white), 300);
+    EXPECT_GT(Count(*shot, ScreenRect(counter->txtAmount()->sceneObject()), 0, white), 300);
 
     // The coin, gold, on its way up.
     std::vector<SoftCurrencyPopUpView*> coins;
     for (const auto& p : scene->Resolve<PopUpsController>()->active())
         if (auto* coin = dynamic_cast<SoftCurrencyPopUpView*>(p.Get())) coins.push_back(coin);
     ASSERT_EQ(coins.size(), 1u);
-    const Eng::Rect coin = ScreenRectOf(coins[0]->transform());
+    const Eng::Rect coin = ScreenRect(coins[0]->sceneObject());
     EXPECT_GT(coin.yMin(), camera->WorldToScreenPoint({0, 0, 7}).y - coin.height) << "it left the pick-up point upwards";
     EXPECT_GT(Count(*shot, coin, 6, gold), 0.5f * (coin.width - 12) * (coin.height - 12));
     EXPECT_TRUE(log.Messages(Eng::LogType::Error).empty());
@@ -416,9 +389,7 @@ TEST_F(MobileGameWindowTest, ARewardedVideoCoversTheWindowWithItsFakeScreenCount
     ASSERT_NE(screen, nullptr);
     for (int i = 0; i < 30; ++i) Frame();
 
-    const auto path = data.path() / "rewarded.png";
-    ASSERT_TRUE(OrvikCore::Tools::TextureSpriteUtils::Save(*Eng::Camera::main(), nullptr, path.string()));
-    const auto shot = OrvikCore::Tools::TextureSpriteUtils::LoadTexturePNG(path.string());
+    const auto shot = Shot("rewarded");
     ASSERT_TRUE(shot);
     auto near = [](Eng::Color c) {
         return [c](Eng::Color32 p) {
@@ -451,9 +422,7 @@ TEST_F(MobileGameWindowTest, ARewardedVideoCoversTheWindowWithItsFakeScreenCount
     // Closed early, it asks over a dimmed screen: "Close" in red, "Keep watching" in green.
     screen->closeButton()->onClick.Invoke();
     Frame();
-    const auto askPath = data.path() / "asking.png";
-    ASSERT_TRUE(OrvikCore::Tools::TextureSpriteUtils::Save(*Eng::Camera::main(), nullptr, askPath.string()));
-    const auto asking = OrvikCore::Tools::TextureSpriteUtils::LoadTexturePNG(askPath.string());
+    const auto asking = Shot("asking");
     ASSERT_TRUE(asking);
     const Eng::Rect yes = ScreenRect(screen->yesButton()->sceneObject());
     const Eng::Rect no = ScreenRect(screen->noButton()->sceneObject());

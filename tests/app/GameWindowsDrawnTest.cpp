@@ -30,20 +30,7 @@ using TestApp::Count;
 // or a scene control opens it, and its panel's projected rectangle must hold its colours.
 class GameWindowsDrawnTest : public TestApp::GameWindowFixture {
 protected:
-    static Eng::Rect ScreenRect(const Eng::SceneObject* o) {
-        std::array<Eng::Vector3, 4> c;
-        static_cast<const Eng::RectTransform*>(o->transform())->GetWorldCorners(c);
-        return Eng::Rect::MinMaxRect(c[0].x, c[0].y, c[2].x, c[2].y);
-    }
-    static Eng::Rect ScreenRect(std::string_view name) {
-        Eng::SceneObject* o = Find(name);
-        EXPECT_NE(o, nullptr) << name;
-        return o ? ScreenRect(o) : Eng::Rect();
-    }
-    static Eng::Vector2 Centre(const Eng::Rect& r) { return {r.x + r.width * 0.5f, r.y + r.height * 0.5f}; }
-    static int WhitePixels(const Eng::Texture2D& shot, const Eng::Rect& r) {
-        return Count(shot, r, 0, [](Eng::Color32 p) { return p.r > 225 && p.g > 225 && p.b > 225; });
-    }
+    static int WhitePixels(const Eng::Texture2D& shot, const Eng::Rect& r) { return Count(shot, r, 0, White); }
 
     static constexpr Eng::Color32 kNavy{31, 51, 102, 255};
     static constexpr Eng::Color32 kCard{242, 242, 247, 255};

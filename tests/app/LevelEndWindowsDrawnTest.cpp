@@ -12,7 +12,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "game_framework/ads/IAdsRVRunner.h"
-#include "game_framework/api/IBonusLevelState.h"
+#include "game_framework/presenters/FlyingBunchIconsAnimationPresenter.h"
 #include "game_framework/settings/GameCoreSettings.h"
 #include "game_framework/signals/OCSgnl.h"
 #include "game_framework/softcurrency/PlayerSoftCurrencyCollectModel.h"
@@ -28,12 +28,6 @@ namespace {
 
 using namespace OrvikCore::Game;
 using TestApp::Count;
-
-// A level that is no bonus level.
-class StoryLevel : public IBonusLevelState {
-public:
-    bool IsCurrLevelBonus() const override { return false; }
-};
 
 // The level-end, revive and level-complete screens in the real game, drawn in its window (a
 // mobile build, so a rewarded video is ready to offer): each is opened by its window id or
@@ -71,7 +65,6 @@ protected:
     static constexpr Eng::Color32 kCard{242, 242, 247, 255};
     static constexpr Eng::Color32 kRed{219, 69, 69, 255};
     static constexpr Eng::Color32 kOrange{255, 140, 38, 255};
-    StoryLevel storyLevel;
 };
 
 TEST_F(LevelEndWindowsDrawnTest, EachLevelEndScreenIsDrawnWithItsOffer) {
@@ -104,7 +97,7 @@ TEST_F(LevelEndWindowsDrawnTest, EachLevelEndScreenIsDrawnWithItsOffer) {
     // no-thanks caption follows the delay.
     auto* fail = OpenById<LevelFailWindow>("LevelFail");
     ASSERT_NE(fail, nullptr);
-    fail->bonusLevelsModel = &storyLevel;  // as the bonus-levels model answers in a story level
+    ASSERT_NE(fail->bonusLevelsModel.get(), nullptr) << "the bonus-levels model, which says a story level is played";
     fail->Show();
     Seconds(1.5);
     auto failed = Shot("level-fail");
@@ -144,7 +137,7 @@ TEST_F(LevelEndWindowsDrawnTest, EachLevelEndScreenIsDrawnWithItsOffer) {
     auto* blueprint = Eng::Assets::LoadTemplate("ui/LevelDarkFail")->GetComponent<LevelDarkFailWindow>();
     auto* dark = SceneContainer()->Resolve<UIWindowFactory>()->Create(blueprint);
     ASSERT_NE(dark, nullptr);
-    dark->bonusLevelsModel = &storyLevel;
+    ASSERT_NE(dark->bonusLevelsModel.get(), nullptr);
     dark->Show();
     Seconds(1.5);
     auto darkShot = Shot("level-dark-fail");
@@ -162,6 +155,9 @@ TEST_F(LevelEndWindowsDrawnTest, EachLevelEndScreenIsDrawnWithItsOffer) {
         Eng::Instantiate(Eng::Assets::LoadTemplate("ui/SoftCurrencyLevelCompletePanel"), Find("Windows")->transform())
             ->GetComponent<SoftCurrencyLevelCompletePanel>();
     SceneContainer()->InjectSceneObject(*panel->sceneObject());
+    EXPECT_EQ(panel->flyingBunchIconsAnimationPresenter.get(),
+              SceneContainer()->Resolve<FlyingBunchIconsAnimationPresenter>())
+        << "the scene's flying icons fly the gems";
     panel->Init({});
     panel->AppearAnimation({});
     Seconds(1.6);

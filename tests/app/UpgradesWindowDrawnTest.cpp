@@ -23,12 +23,6 @@ using TestApp::Count;
 // its rows show their captions, levels and prices, and a click on a buy button pays and levels up.
 class UpgradesWindowDrawnTest : public TestApp::GameWindowFixture {
 protected:
-    Eng::Di::Container& SceneContainer() {
-        Eng::Di::SceneContext* context = nullptr;
-        for (Eng::SceneObject* root : Eng::SceneManager::GetSceneByName("GameScene")->GetRootObjects())
-            if (!context) context = root->GetComponentInChildren<Eng::Di::SceneContext>(true);
-        return *context->GetContainer();
-    }
     static std::shared_ptr<UpgradePropertyDataConfig> Upgrade(const char* id, const char* caption, double price) {
         auto config = std::make_shared<UpgradePropertyDataConfig>();
         config->id = id;
@@ -46,24 +40,10 @@ protected:
             if (t->sceneObject()->name() == name) return t->sceneObject();
         return nullptr;
     }
-    static Eng::Vector2 Centre(const Eng::Rect& r) { return {r.x + r.width * 0.5f, r.y + r.height * 0.5f}; }
-    static float Share(const Eng::Texture2D& shot, const Eng::Rect& r, Eng::Color32 colour, int tolerance = 24) {
-        const float inset = std::min(r.width, r.height) * 0.12f;
-        auto near = [&](Eng::Color32 p) {
-            return std::abs(p.r - colour.r) <= tolerance && std::abs(p.g - colour.g) <= tolerance &&
-                   std::abs(p.b - colour.b) <= tolerance;
-        };
-        const int all = Count(shot, r, inset, [](Eng::Color32) { return true; });
-        return all ? static_cast<float>(Count(shot, r, inset, near)) / static_cast<float>(all) : 0.0f;
-    }
     static int Pixels(const Eng::Texture2D& shot, const Eng::Rect& r, bool (*test)(Eng::Color32)) {
         return Count(shot, r, 0, [test](Eng::Color32 p) { return test(p); });
     }
-    static bool White(Eng::Color32 p) { return p.r > 225 && p.g > 225 && p.b > 225; }
     static bool Dark(Eng::Color32 p) { return p.r < 90 && p.g < 90 && p.b < 110; }
-    void Seconds(double s) {
-        for (int i = 0; i < static_cast<int>(s * 60 + 0.5); ++i) Frame();
-    }
 
     static constexpr Eng::Color32 kNavy{31, 51, 102, 255};
     static constexpr Eng::Color32 kCard{242, 242, 247, 255};
@@ -74,7 +54,7 @@ TEST_F(UpgradesWindowDrawnTest, TheRowsAreDrawnAndABuyClickPays) {
     Eng::LogCapture log;
     ASSERT_TRUE(FramesUntil(LevelReady));
     ASSERT_TRUE(FramesUntil(OverlayGone));
-    Eng::Di::Container& scene = SceneContainer();
+    Eng::Di::Container& scene = *SceneContainer();
     auto* money = scene.Resolve<PlayerSoftCurrencyCollectModel>();
     auto* windows = scene.Resolve<UpgradesWindowController>();
     auto* upgrades = scene.Resolve<UpgradesController>();

@@ -5,6 +5,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
+#include "game_framework/controllers/scene/LevelEndWindowController.h"
 #include "game_framework/levels/Level.h"
 #include "game_framework/levels/LevelManager.h"
 #include "game_framework/settings/GameCoreSettings.h"
@@ -35,7 +36,7 @@ BonusLevelsController::~BonusLevelsController() {
 
 void BonusLevelsController::Inject(Eng::Di::Injector& in) {
     ControllerInternal::Inject(in);
-    in(eventCatcher)(model)(levelManager)(windowFactory)(rvRunner)(saveData)(bonusLevelRunButton)(buttonUiClickSfxPlayer);
+    in(eventCatcher)(levelEndWindowController)(model)(levelManager)(windowFactory)(rvRunner)(saveData)(bonusLevelRunButton)(buttonUiClickSfxPlayer);
 }
 
 BonusLevelWindow* BonusLevelsController::window() const { return _window.Get(); }
@@ -168,6 +169,7 @@ void BonusLevelsController::Cancel() {
 }
 
 void BonusLevelsController::PrepareToPlayBonusLevel() {
+    if (levelEndWindowController) levelEndWindowController->winWindowId = OCStr::LevelBonusWin;
     model->isCurrLevelBonus = true;
     using S = OCSgnl::LevelSignals;
     _subscriptions.push_back(

@@ -16,6 +16,7 @@ namespace OrvikCore::Game {
 
 class BonusLevelRunButton;
 class BonusLevelWindow;
+class LevelEndWindowController;
 class LevelManager;
 class UIWindowFactory;
 
@@ -34,6 +35,9 @@ public:
     ~BonusLevelsController() override;
 
     Tools::EventCatcher* eventCatcher = nullptr;
+    // Optional: the framework's level-end windows are bound only by games that use them. When
+    // bound, a won bonus level shows the bonus win window.
+    Eng::Di::Optional<LevelEndWindowController> levelEndWindowController;
     BonusLevelsModel* model = nullptr;
     LevelManager* levelManager = nullptr;
     UIWindowFactory* windowFactory = nullptr;

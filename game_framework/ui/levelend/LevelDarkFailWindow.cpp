@@ -16,15 +16,15 @@ namespace OrvikCore::Game {
 ENG_REGISTER_TYPE(LevelDarkFailWindow);
 
 void LevelDarkFailWindow::Fields(Eng::FieldVisitor& v) {
-    LevelEndWindow::Fields(v);
+    LevelFailWindowBase::Fields(v);
     v.Field("_skipRvOfferPanel", _skipRvOfferPanel);
     v.Field("_reviveRvOfferPanel", _reviveRvOfferPanel);
     v.Field("_btnSkipInRevivePanel", _btnSkipInRevivePanel);
 }
 
 void LevelDarkFailWindow::Inject(Eng::Di::Injector& in) {
-    LevelEndWindow::Inject(in);
-    in(rvRunner)(level)(levelFailUISfxPlay)(bonusLevelsModel)(buttonUiClickSfxPlayer)(reviveController);
+    LevelFailWindowBase::Inject(in);
+    in(buttonUiClickSfxPlayer)(reviveController);
 }
 
 bool LevelDarkFailWindow::reviveEnabled() { return GameCoreSettings::def().revive.enable.value(); }
@@ -38,13 +38,12 @@ const std::string& LevelDarkFailWindow::rvPlacement() const {
     return reviveEnabled() ? names.rvRevive : names.rvLevelFail;
 }
 
-bool LevelDarkFailWindow::IsRvAvailable() {
-    return IsVideoOfferAvailable(rvRunner, bonusLevelsModel) && (!reviveController || !reviveController->denyRevive);
+bool LevelDarkFailWindow::IsRvAvailable() const {
+    return IsVideoOfferAvailable() && (!reviveController || !reviveController->denyRevive);
 }
 
 void LevelDarkFailWindow::Init() {
-    LevelEndWindow::Init();
-    allowOnClick = false;
+    LevelFailWindowBase::Init();
     for (RVOfferPanel* panel : {_skipRvOfferPanel.Get(), _reviveRvOfferPanel.Get()}) {
         if (!panel) continue;
         panel->Init(true);
@@ -57,23 +56,15 @@ void LevelDarkFailWindow::Init() {
     RVOfferPanel* panel = rvOfferPanel();
     if (!panel) return;
     panel->sceneObject()->SetActive(true);
-    // Every button is wired whatever the offer now: availability is tested again at the show,
-    // and which buttons appear then decides what the player can do.
-    panel->onContinueClick.On([this] { level->Restart(); });
-    panel->onNoThanksClick.On([this] { DispatchClick(); });
-    panel->onRvClick.On([this] { RunVideo(rvRunner, rvPlacement(), [this] { OnRvEarn(); }); });
+    WireOfferPanel(*panel);
     const GameCoreSettings& settings = GameCoreSettings::def();
     Eng::Button* skip = _btnSkipInRevivePanel.Get();
     if (skip && settings.revive.enable.value() && settings.levels.enableSkip.value()) {
         skip->onClick.AddListener([this] {
             if (buttonUiClickSfxPlayer) buttonUiClickSfxPlayer->Play();
-            RunVideo(rvRunner, GameCoreSettings::def().ads.placementNames.rvLevelFail, [this] { level->Skip(); });
+            RunVideo(GameCoreSettings::def().ads.placementNames.rvLevelFail, [this] { level->Skip(); });
         });
     }
-}
-
-void LevelDarkFailWindow::PlayShowSFX() {
-    if (levelFailUISfxPlay) levelFailUISfxPlay->Play();
 }
 
 void LevelDarkFailWindow::ShowContent(Eng::Sequence&) {

@@ -5,27 +5,19 @@
 #include "engine/di/Inject.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Selectable.h"
-#include "game_framework/ads/IAdsRVRunner.h"
-#include "game_framework/api/IBonusLevelState.h"
 #include "game_framework/api/IButtonUiClickSfxPlayer.h"
-#include "game_framework/api/ILevelFailUISfxPlay.h"
-#include "game_framework/ui/levelend/LevelEndWindow.h"
+#include "game_framework/ui/levelend/LevelFailWindowBase.h"
 #include "game_framework/ui/rvoffer/RVOfferPanel.h"
 
 namespace OrvikCore::Game {
 
-class Level;
 class ReviveController;
 
 // The failed level's window with a revive: restart, or a rewarded video that revives the player
 // (revive on) or skips the level (revive off). With revive and skipping both on, a separate
 // button skips the level for a video of its own.
-class LevelDarkFailWindow : public LevelEndWindow {
+class LevelDarkFailWindow : public LevelFailWindowBase {
 public:
-    Eng::Di::Optional<IAdsRVRunner> rvRunner;
-    Level* level = nullptr;
-    Eng::Di::Optional<ILevelFailUISfxPlay> levelFailUISfxPlay;
-    Eng::Di::Optional<IBonusLevelState> bonusLevelsModel;
     Eng::Di::Optional<IButtonUiClickSfxPlayer> buttonUiClickSfxPlayer;
     Eng::Di::Optional<ReviveController> reviveController;
 
@@ -33,21 +25,21 @@ public:
     RVOfferPanel* rvOfferPanel() const;
     Eng::Button* btnSkipInRevivePanel() const { return _btnSkipInRevivePanel.Get(); }
     // A video is ready, the level is no bonus level and the revive is not refused.
-    bool IsRvAvailable();
+    bool IsRvAvailable() const;
     // The revive (window hidden, ReviveSignals.Apply) or the skip.
-    void OnRvEarn();
+    void OnRvEarn() override;
 
     void Init() override;
     void Fields(Eng::FieldVisitor& v) override;
 
 protected:
     void Inject(Eng::Di::Injector& in) override;
-    void PlayShowSFX() override;
+    // The revive's placement when revive is on, else the skip's.
+    const std::string& rvPlacement() const override;
     void ShowContent(Eng::Sequence& seq) override;
 
 private:
     static bool reviveEnabled();
-    const std::string& rvPlacement() const;
 
     Eng::Ref<RVOfferPanel> _skipRvOfferPanel;
     Eng::Ref<RVOfferPanel> _reviveRvOfferPanel;

@@ -1,11 +1,6 @@
 #pragma once
 
-#include <functional>
-#include <string>
-
 #include "engine/ui/EventSystem.h"
-#include "game_framework/ads/IAdsRVRunner.h"
-#include "game_framework/api/IBonusLevelState.h"
 #include "game_framework/ui/windows/GlassUIWindow.h"
 #include "signals_toolkit/signals/TheSignal.h"
 
@@ -26,15 +21,8 @@ public:
 
 protected:
     LevelEndWindow() = default;
-    // The fail windows' video offer: a video ready, and a level known to be no bonus level.
-    static bool IsVideoOfferAvailable(IAdsRVRunner* runner, const IBonusLevelState* bonusLevels);
     // onClick, the first time only.
     void DispatchClick();
-    // Runs a video on `runner`; when one starts, its first close calls `onEarn` if it was earned
-    // and the window is still there.
-    void RunVideo(IAdsRVRunner* runner, const std::string& placement, std::function<void()> onEarn);
-    // After the no-thanks delay, in real time: the tap is allowed.
-    void AllowClickAfterNoThanksDelay();
 
 private:
     bool _clicked = false;

@@ -7,6 +7,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "game_framework/api/IButtonUiClickSfxPlayer.h"
+#include "game_framework/ui/ads/IRVOfferPanel.h"
 #include "signals_toolkit/signals/TheSignal.h"
 
 namespace OrvikCore::Game {
@@ -17,7 +18,7 @@ class LevelManager;
 // Init once and then plays one of the appearances; each pops its buttons in one after another in
 // real time (so it plays while the game is paused), and the no-thanks button comes only after a
 // delay so that the player first sees the offer.
-class RVOfferPanel : public Eng::Behaviour, public Eng::Di::IInjectable {
+class RVOfferPanel : public Eng::Behaviour, public Eng::Di::IInjectable, public IRVOfferPanel {
 public:
     static constexpr float kPopDuration = 0.3f;
     static constexpr float kPulseScale = 1.1f;
@@ -38,20 +39,23 @@ public:
     Eng::Button* btnContinue() const { return _btnContinue.Get(); }
     Eng::Button* btnNoThanks() const { return _btnNoThanks.Get(); }
     float delayForNoThanksButtonAppear() const { return _delayForNoThanksButtonAppear; }
-    void delayForNoThanksButtonAppear(float seconds) { _delayForNoThanksButtonAppear = seconds; }
+    void delayForNoThanksButtonAppear(float seconds) override { _delayForNoThanksButtonAppear = seconds; }
+    OrvikSignals::TheSignal<>& rvClickSignal() override { return onRvClick; }
+    OrvikSignals::TheSignal<>& continueClickSignal() override { return onContinueClick; }
+    OrvikSignals::TheSignal<>& noThanksClickSignal() override { return onNoThanksClick; }
 
     // Wires the buttons to the three signals; with `hideControls` the buttons start hidden, ready
     // to pop in. A video click disables the video button before the owner hears of it, so a
     // second tap cannot start a second video.
-    virtual void Init(bool hideControls);
+    void Init(bool hideControls) override;
     // Each fills `seq` (a new sequence when the handle is empty) and returns it. All: continue,
     // video, the delay, no thanks.
     virtual Eng::Sequence AppearAllAnimation(Eng::Sequence seq = {});
     // Video, the delay, no thanks.
-    virtual Eng::Sequence AppearOfferAnimation(Eng::Sequence seq = {});
+    Eng::Sequence AppearOfferAnimation(Eng::Sequence seq = {}) override;
     // Continue alone.
-    virtual Eng::Sequence AppearContinueAnimation(Eng::Sequence seq = {});
-    void SetInteractableRVButton(bool value);
+    Eng::Sequence AppearContinueAnimation(Eng::Sequence seq = {}) override;
+    void SetInteractableRVButton(bool value) override;
     // The video and no-thanks buttons go and the continue button pops in.
     void SwitchToContinueAnimation();
 

@@ -6,15 +6,22 @@
 #include "engine/core/Debug.h"
 #include "engine/data/Assets.h"
 #include "engine/data/Instantiate.h"
+#include "engine/di/Context.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "game_framework/ads/dravokit/DKFakeAdScreens.h"
 #include "game_framework/controllers/scene/BonusLevelsController.h"
 #include "game_framework/levels/LevelManager.h"
+#include "game_framework/signals/OCStr.h"
 #include "game_framework/ui/ads/FakeRV.h"
+#include "game_framework/ui/bonus/BasicBonusLevelWindow.h"
 #include "game_framework/ui/bonus/BonusLevelRunButton.h"
 #include "game_framework/ui/bonus/BonusLevelWindow.h"
+#include "game_framework/ui/levelend/LevelFailWindow.h"
+#include "game_framework/ui/levelend/LevelWinWindow.h"
+#include "game_framework/ui/rvoffer/RVOfferPanel.h"
+#include "game_framework/ui/windows/UIWindowFactory.h"
 #include "signals_toolkit/input/EventCatcher.h"
 #include "tests/game_content/bonus/BonusGameFixture.h"
 #include "tests/support/SceneSearch.h"
@@ -46,6 +53,18 @@ protected:
     static std::vector<BonusLevelWindow*> Dialogs() { return TestSupport::AllInScenes<BonusLevelWindow>(); }
     static Eng::SceneObject* Find(std::string_view name) { return TestSupport::FindInScenes(name); }
     static OrvikCore::Tools::EventCatcher* Catcher() { return Controller()->eventCatcher; }
+    // A window by its id in the settings' window list, as the game opens one; none if it never came.
+    template <class T>
+    T* Open(const char* id) {
+        Eng::Ref<T> made;
+        SceneContainer()->Resolve<UIWindowFactory>()->Create<T>(
+            id, [&](T* window) { made = window; }, false);
+        return frames.Until([&] { return static_cast<bool>(made); }, 120) ? made.Get() : nullptr;
+    }
+    static RVOfferPanel* OfferPanel(BonusLevelWindow* dialog) {
+        auto* basic = dynamic_cast<BasicBonusLevelWindow*>(dialog);
+        return basic ? dynamic_cast<RVOfferPanel*>(basic->rvOfferPanel()) : nullptr;
+    }
     // The HUD's run button, handed to the controller as a scene binding would.
     BonusLevelRunButton* PlaceRunButton() {
         Eng::SceneObject* made =
@@ -157,7 +176,15 @@ TEST_F(BonusLevelsTest, PlayReloadsIntoTheBonusLevelARestartReplaysItAndOnlyAWin
     frames.Seconds(0.3);
     ASSERT_EQ(Dialogs().size(), 1u);
     ASSERT_TRUE(Eng::Assets::Exists(kBonusLevel)) << Eng::Assets::PathOf(kBonusLevel);
-    Dialogs()[0]->onPlayClick.Dispatch();
+    // Without playThroughRV the dialog's offer panel offers to play at once.
+    RVOfferPanel* offer = OfferPanel(Dialogs()[0]);
+    ASSERT_NE(offer, nullptr) << "the template's offer panel";
+    frames.Seconds(1.0);  // 0.2 s, the dialog's 0.5 s, the 0.3 s pop
+    EXPECT_TRUE(offer->btnContinue()->sceneObject()->activeSelf());
+    EXPECT_GE(offer->btnContinue()->transform()->localScale().x, 1.0f) << "popped in";
+    EXPECT_FALSE(offer->btnRV()->sceneObject()->activeSelf());
+    EXPECT_FALSE(offer->btnNoThanks()->sceneObject()->activeSelf());
+    offer->btnContinue()->onClick.Invoke();
     ASSERT_TRUE(UntilNewLevel()) << testing::PrintToString(quiet.AllMessages());
     EXPECT_EQ(CurrentLevel()->levelName(), "Bonus vault");
     EXPECT_TRUE(Model()->isCurrLevelBonus);
@@ -200,13 +227,19 @@ TEST_F(BonusLevelsTest, ThroughAVideoOnlyAnEarnedVideoPlaysTheBonusLevel) {
     ASSERT_EQ(Dialogs().size(), 1u);
     BonusLevelWindow* dialog = Dialogs()[0];
     EXPECT_FALSE(dialog->btnClose()->sceneObject()->activeSelf()) << "no way around the video";
+    RVOfferPanel* offer = OfferPanel(dialog);
+    ASSERT_NE(offer, nullptr);
+    frames.Seconds(1.0);
+    EXPECT_GE(offer->btnRV()->transform()->localScale().x, 1.0f) << "the video is offered";
+    EXPECT_FALSE(offer->btnContinue()->sceneObject()->activeSelf()) << "not play at once";
+    EXPECT_FLOAT_EQ(offer->btnNoThanks()->transform()->localScale().x, 0.0f) << "no thanks only after the delay";
     IAdsRVRunner* video = Controller()->rvRunner.get();
     ASSERT_NE(video, nullptr);
     ASSERT_TRUE(frames.Until([&] { return video->IsAvailable(); }));
 
     // A video closed before its reward: nothing happens, the dialog stays.
     const Eng::Ref<Level> story(CurrentLevel());
-    dialog->onRvClick.Dispatch();
+    offer->btnRV()->onClick.Invoke();
     ASSERT_TRUE(WatchVideo(false));
     frames.Seconds(0.5);
     EXPECT_EQ(CurrentLevel(), story.Get());
@@ -220,6 +253,41 @@ TEST_F(BonusLevelsTest, ThroughAVideoOnlyAnEarnedVideoPlaysTheBonusLevel) {
     ASSERT_TRUE(UntilNewLevel());
     EXPECT_EQ(CurrentLevel()->levelName(), "Bonus vault");
     EXPECT_TRUE(Model()->isCurrLevelBonus);
+}
+
+// The fail window takes the process's bonus-level model as the state it asks: in a bonus level it
+// offers no video to skip the level, in a story level it does. A bonus level's win window is in
+// the window list, for games that bind the level-end windows.
+TEST_F(BonusLevelsTest, TheFailWindowOffersNoVideoInABonusLevel) {
+    Eng::LogCapture quiet;
+    BootAt(9, 10, 10, /*mobile*/ true);
+    ASSERT_TRUE(frames.Until(OverlayGone));
+    frames.Seconds(0.3);
+    ASSERT_EQ(Dialogs().size(), 1u);
+    Dialogs()[0]->onPlayClick.Dispatch();
+    ASSERT_TRUE(UntilNewLevel());
+    ASSERT_TRUE(frames.Until(OverlayGone));
+    EXPECT_EQ(Eng::Di::StaticContext::Container().Resolve<IBonusLevelState>(), static_cast<IBonusLevelState*>(Model()));
+    LevelWinWindow* bonusWin = Open<LevelWinWindow>(OCStr::LevelBonusWin);
+    ASSERT_NE(bonusWin, nullptr);
+    Eng::Object::Destroy(bonusWin->sceneObject());
+    IAdsRVRunner* video = Controller()->rvRunner.get();
+    ASSERT_NE(video, nullptr);
+    ASSERT_TRUE(frames.Until([&] { return video->IsAvailable(); }));
+    LevelFailWindow* fail = Open<LevelFailWindow>("LevelFail");
+    ASSERT_NE(fail, nullptr);
+    EXPECT_EQ(fail->bonusLevelsModel.get(), static_cast<IBonusLevelState*>(Model())) << "the model, from the container";
+    EXPECT_TRUE(Model()->isCurrLevelBonus);
+    EXPECT_FALSE(fail->IsOfferAvailable()) << "no skipping a bonus level";
+    Eng::Object::Destroy(fail->sceneObject());
+
+    CurrentLevel()->Win();
+    ASSERT_TRUE(Reload(&Level::Next));
+    ASSERT_TRUE(frames.Until([&] { return video->IsAvailable(); }));
+    fail = Open<LevelFailWindow>("LevelFail");
+    ASSERT_NE(fail, nullptr);
+    EXPECT_FALSE(Model()->isCurrLevelBonus);
+    EXPECT_TRUE(fail->IsOfferAvailable()) << "a story level offers the skip";
 }
 
 }  // namespace

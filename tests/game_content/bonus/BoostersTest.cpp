@@ -7,53 +7,20 @@
 #include "engine/core/Debug.h"
 #include "engine/data/Assets.h"
 #include "engine/data/Instantiate.h"
-#include "engine/data/TypeRegistry.h"
-#include "engine/scene/Behaviour.h"
 #include "game_framework/ads/dravokit/DKFakeAdScreens.h"
 #include "game_framework/controllers/scene/BoostersController.h"
 #include "game_framework/signals/OCSgnl.h"
 #include "game_framework/ui/ads/FakeRV.h"
-#include "game_framework/ui/ads/IRVOfferPanel.h"
 #include "game_framework/ui/boosters/BoosterEarnButton.h"
 #include "game_framework/ui/boosters/BoosterRunButton.h"
 #include "game_framework/ui/boosters/EarnBoosterDialog.h"
+#include "game_framework/ui/rvoffer/RVOfferPanel.h"
 #include "tests/game_content/bonus/BonusGameFixture.h"
 #include "tests/support/SceneSearch.h"
-
-namespace BoostersTestTypes {
-
-// An offer panel that records what the dialog asks of it; its clicks are dispatched by the test.
-class RecordingOfferPanel : public Eng::Behaviour, public OrvikCore::Game::IRVOfferPanel {
-public:
-    std::vector<std::string> calls;
-    OrvikSignals::TheSignal<> rv, cont, noThanks;
-
-    void Init(bool hideControls) override { calls.push_back(hideControls ? "Init(true)" : "Init(false)"); }
-    Eng::Sequence AppearOfferAnimation(Eng::Sequence seq) override {
-        calls.push_back("Offer");
-        return seq;
-    }
-    Eng::Sequence AppearContinueAnimation(Eng::Sequence seq) override {
-        calls.push_back("Continue");
-        return seq;
-    }
-    void SetInteractableRVButton(bool value) override { calls.push_back(value ? "RV on" : "RV off"); }
-    void delayForNoThanksButtonAppear(float seconds) override {
-        calls.push_back("delay " + std::to_string(static_cast<int>(seconds)));
-    }
-    OrvikSignals::TheSignal<>& rvClickSignal() override { return rv; }
-    OrvikSignals::TheSignal<>& continueClickSignal() override { return cont; }
-    OrvikSignals::TheSignal<>& noThanksClickSignal() override { return noThanks; }
-};
-
-}  // namespace BoostersTestTypes
-
-ENG_REGISTER_TYPE(BoostersTestTypes::RecordingOfferPanel);
 
 namespace {
 
 using namespace OrvikCore::Game;
-using BoostersTestTypes::RecordingOfferPanel;
 
 class Runner : public IBoosterRunner {
 public:
@@ -73,14 +40,11 @@ private:
 
 class BoostersTest : public BonusTest::BonusGameFixture {
 protected:
-    // The earn dialog's template gets a recording offer panel on its offer block, so every dialog
-    // made from it has one.
-    static void AddPanelToTheDialogTemplate() {
-        Eng::Transform* panel = Eng::Assets::LoadTemplate("ui/EarnBoosterDialog")->transform()->GetChild(1);
-        for (int i = 0; i < panel->childCount(); ++i)
-            if (panel->GetChild(i)->sceneObject()->name() == "Offer")
-                panel->GetChild(i)->sceneObject()->AddComponent<RecordingOfferPanel>();
+    // The offer panel of the open earn dialog, as its template holds it.
+    static RVOfferPanel* OfferPanel(EarnBoosterDialog* dialog) {
+        return dynamic_cast<RVOfferPanel*>(dialog->rvOfferPanel());
     }
+    static float Scale(Eng::Button* button) { return button->transform()->localScale().x; }
     void BootWithBoosters(bool mobile = false, int speedStart = 2) {
         Boot(
             0,
@@ -210,7 +174,6 @@ TEST_F(BoostersTest, WithBoostersOffTheButtonsHideThemselves) {
 TEST_F(BoostersTest, AnEarnedVideoGrantsTheEarnAmountUpdatesTheButtonsAndClosesTheDialog) {
     Eng::LogCapture quiet;
     BootWithBoosters(/*mobile*/ true);
-    AddPanelToTheDialogTemplate();
     auto* earn = Place<BoosterEarnButton>("bonustest/ui/BoosterEarnButton");
     auto* run = Place<BoosterRunButton>("bonustest/ui/BoosterRunButton");
     std::vector<std::string> earned;
@@ -225,16 +188,22 @@ TEST_F(BoostersTest, AnEarnedVideoGrantsTheEarnAmountUpdatesTheButtonsAndClosesT
     EXPECT_EQ(dialog->txtDescription()->text, "Run twice as fast for a while");
     EXPECT_EQ(dialog->txtAmount()->text, "x3");
     EXPECT_EQ(dialog->imgIcon()->sprite, "ui/sprites/Coin");
-    auto* panel = dynamic_cast<RecordingOfferPanel*>(dialog->rvOfferPanel());
-    ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(panel->calls, (std::vector<std::string>{"Init(true)", "delay 0", "Offer"}))
-        << "the buttons hide before they pop in, and no thanks comes at once";
+    RVOfferPanel* panel = OfferPanel(dialog);
+    ASSERT_NE(panel, nullptr) << "the template's offer panel";
+    EXPECT_FLOAT_EQ(Scale(panel->btnRV()), 0.0f) << "the buttons hide before they pop in";
+    EXPECT_FLOAT_EQ(Scale(panel->btnNoThanks()), 0.0f);
+    frames.Seconds(1.2);
+    EXPECT_TRUE(panel->btnRV()->sceneObject()->activeSelf());
+    EXPECT_GE(Scale(panel->btnRV()), 1.0f) << "popped in, pulsing";
+    EXPECT_FLOAT_EQ(panel->delayForNoThanksButtonAppear(), 0.0f);
+    EXPECT_FLOAT_EQ(Scale(panel->btnNoThanks()), 1.0f) << "no thanks comes at once, not after the offers' delay";
 
     ASSERT_TRUE(frames.Until([&] { return Controller()->rvRunner->IsAvailable(); }));
     // Closed early: nothing granted, the video button usable again, the dialog stays.
-    panel->rv.Dispatch();
+    panel->btnRV()->onClick.Invoke();
+    EXPECT_FALSE(panel->btnRV()->interactable()) << "a second tap cannot start a second video";
     ASSERT_TRUE(WatchVideo(false));
-    EXPECT_EQ(panel->calls.back(), "RV on");
+    EXPECT_TRUE(panel->btnRV()->interactable());
     EXPECT_EQ(TestSupport::AllInScenes<EarnBoosterDialog>().size(), 1u) << "the dialog stays";
     EXPECT_EQ(Controller()->GetAmount("speed"), 2);
     EXPECT_TRUE(earned.empty());
@@ -242,7 +211,7 @@ TEST_F(BoostersTest, AnEarnedVideoGrantsTheEarnAmountUpdatesTheButtonsAndClosesT
     // Watched to the end: 2 + 3.
     frames.Seconds(0.5);
     ASSERT_TRUE(frames.Until([&] { return Controller()->rvRunner->IsAvailable(); }));
-    panel->rv.Dispatch();
+    panel->btnRV()->onClick.Invoke();
     ASSERT_TRUE(WatchVideo(true));
     EXPECT_EQ(Controller()->GetAmount("speed"), 5);
     EXPECT_EQ(earned, std::vector<std::string>{"speed"});
@@ -263,13 +232,16 @@ TEST_F(BoostersTest, AnEarnedVideoGrantsTheEarnAmountUpdatesTheButtonsAndClosesT
 TEST_F(BoostersTest, NoThanksClosesWithoutAChangeAndAnUnknownBoosterOpensNothing) {
     Eng::LogCapture quiet;
     BootWithBoosters();
-    AddPanelToTheDialogTemplate();
     Controller()->Earn("speed");
     ASSERT_TRUE(frames.Until([] { return !TestSupport::AllInScenes<EarnBoosterDialog>().empty(); }));
     ASSERT_EQ(TestSupport::AllInScenes<EarnBoosterDialog>().size(), 1u);
-    auto* panel = dynamic_cast<RecordingOfferPanel*>(TestSupport::AllInScenes<EarnBoosterDialog>()[0]->rvOfferPanel());
-    panel->rv.Dispatch();  // no video runner on a desktop build: nothing happens
-    panel->noThanks.Dispatch();
+    RVOfferPanel* panel = OfferPanel(TestSupport::AllInScenes<EarnBoosterDialog>()[0]);
+    ASSERT_NE(panel, nullptr);
+    frames.Seconds(1.2);
+    panel->btnRV()->onClick.Invoke();  // no video runner on a desktop build: nothing happens
+    frames.Seconds(0.2);
+    EXPECT_EQ(TestSupport::AllInScenes<EarnBoosterDialog>().size(), 1u);
+    panel->btnNoThanks()->onClick.Invoke();
     frames.Seconds(1.0);
     EXPECT_TRUE(TestSupport::AllInScenes<EarnBoosterDialog>().empty());
     EXPECT_EQ(Controller()->GetAmount("speed"), 2);

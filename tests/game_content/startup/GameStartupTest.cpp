@@ -310,7 +310,7 @@ TEST_F(GameStartupTest, TheGameInstallersBindAfterTheFrameworkInTheirOrder) {
         "PopUpContainerForWorld as PopUpContainerForWorld single lazy",
         "PopUpContainerForUI as PopUpContainerForUI single lazy",
         "OverlayScreenController as OverlayScreenController single eager",
-        "FlyingBunchIconsAnimationPresenter as FlyingBunchIconsAnimationPresenter single lazy",
+        "FlyingBunchIconsAnimationPresenter as FlyingBunchIconsAnimationPresenter, IFlyingBunchIconsSpawner single lazy",
         "FlyingBunchIconsAnimationController as FlyingBunchIconsAnimationController single lazy",
         "VCamMainShakeController as VCamMainShakeController single lazy",
         "UIWindowFactory as UIWindowFactory single lazy",

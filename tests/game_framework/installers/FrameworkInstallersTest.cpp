@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -16,7 +18,10 @@
 #include "engine/tween/Tweens.h"
 #include "game_framework/cameras/VirtualCameraController.h"
 #include "game_framework/cameras/VirtualCameraId.h"
+#include "game_framework/controllers/scene/BonusLevelsController.h"
+#include "game_framework/controllers/scene/BoostersController.h"
 #include "game_framework/controllers/scene/JoystickController.h"
+#include "game_framework/controllers/scene/LevelEndWindowController.h"
 #include "game_framework/controllers/scene/ReviveController.h"
 #include "game_framework/controllers/scene/RoutineRunner.h"
 #include "game_framework/controllers/scene/SlideControlController.h"
@@ -32,8 +37,6 @@
 #include "game_framework/popups/PopUpsController.h"
 #include "game_framework/providers/EngineEventProvider.h"
 #include "game_framework/remoteconfig/RemoteConfigsAdaptController.h"
-#include "game_framework/controllers/scene/BonusLevelsController.h"
-#include "game_framework/controllers/scene/BoostersController.h"
 #include "game_framework/saves/CoreSaveProperties.h"
 #include "game_framework/settings/GameCoreSettings.h"
 #include "game_framework/softcurrency/PlayerSoftCurrencyCollectModel.h"
@@ -44,6 +47,7 @@
 #include "game_framework/upgrades/UpgradesAvailabilityWatchController.h"
 #include "game_framework/upgrades/UpgradesWindowController.h"
 #include "game_framework/views/hud/LevelProgressDisplay.h"
+#include "signals_toolkit/extensions/ContainerExtensions.h"
 #include "signals_toolkit/input/CastEventCatcher.h"
 #include "signals_toolkit/input/EventCatcher.h"
 #include "signals_toolkit/input/SwipeEventCatcher.h"
@@ -141,6 +145,49 @@ protected:
         engine.SetActiveScene(engine.GetSceneAt(0));
         engine.UnloadScene(scene);
         engine.Step(0.0);
+    }
+
+    // What the scene's own objects bring to its container, as a game's scene data binds them.
+    enum SceneData : unsigned {
+        LevelFacade = 1,      // the level's facade, which scene controllers reach the level through
+        TouchSurface = 2,     // the event catcher of the game surface
+        PopUpContainers = 4,  // the world and UI pop-up containers, found in the hierarchy
+        ProgressBar = 8,      // the HUD's level progress display
+    };
+    // The next scene's additions: the objects of `data`, then `extra`.
+    void GiveScene(unsigned data, std::function<void(Container&)> extra = {}) {
+        TestSceneInstaller::more = [this, data, extra = std::move(extra)](Container& sc) {
+            if (data & TouchSurface) {
+                auto* catcher =
+                    Eng::SceneObject::Create("EventCatcher", *scene)->AddComponent<OrvikCore::Tools::EventCatcher>();
+                sc.Bind<OrvikCore::Tools::EventCatcher>().FromInstance(catcher);
+            }
+            if (data & ProgressBar) {
+                auto* bar = Eng::SceneObject::Create("Progress", *scene)->AddComponent<LevelProgressDisplay>();
+                sc.Bind<LevelProgressDisplay>().FromInstance(bar);
+            }
+            if (data & LevelFacade) {
+                auto* facade = Eng::SceneObject::Create("Level", *scene)->AddComponent<TestLevelFacade>();
+                sc.Bind<OCLevelFacade>().FromInstance(static_cast<OCLevelFacade*>(facade));
+            }
+            if (data & PopUpContainers) {
+                Eng::SceneObject::Create("WorldPopUps", *scene)->AddComponent<PopUpContainerForWorld>();
+                Eng::SceneObject::Create("UIPopUps", *scene)->AddComponent<PopUpContainerForUI>();
+            }
+            if (extra) extra(sc);
+        };
+    }
+    // The bindings of the scene whose line starts with one of `prefixes`, in binding order;
+    // without `instances`, the objects the test's scene data bound are left out.
+    static std::vector<std::string> BoundStartingWith(Container& sc, std::initializer_list<std::string_view> prefixes,
+                                                      bool instances = true) {
+        std::vector<std::string> found;
+        for (const std::string& line : DumpBindings(sc)) {
+            const bool mine = std::any_of(prefixes.begin(), prefixes.end(),
+                                          [&](std::string_view prefix) { return line.starts_with(prefix); });
+            if (mine && (instances || line.find(" instance ") == std::string::npos)) found.push_back(line);
+        }
+        return found;
     }
 
     TestSupport::TempDir data;
@@ -317,7 +364,7 @@ TEST_F(FrameworkInstallersTest, RootContainerBindings) {
         context.Initialize();
         std::vector<std::string> dump = DumpBindings(StaticContext::Container());
         dump.erase(dump.begin(), dump.begin() + static_cast<long>(platformBindings));
-        const std::string model = "BonusLevelsModel as BonusLevelsModel single lazy";
+        const std::string model = "BonusLevelsModel as BonusLevelsModel, IBonusLevelState single lazy";
         const std::vector<std::string> expected =
             enable ? std::vector<std::string>{"RemoteConfigsAdaptController as RemoteConfigsAdaptController single eager", model}
                    : std::vector<std::string>{model};
@@ -353,10 +400,7 @@ TEST_F(FrameworkInstallersTest, SceneContextBindings) {
         s.eventCatcher.enableSwipe = c.enableSwipe;
         s.eventCatcher.radius = 0.75f;
         // The catchers take the scene's event catcher, which the scene data provides.
-        TestSceneInstaller::more = [this](Container& sc) {
-            auto* catcher = Eng::SceneObject::Create("EventCatcher", *scene)->AddComponent<OrvikCore::Tools::EventCatcher>();
-            sc.Bind<OrvikCore::Tools::EventCatcher>().FromInstance(catcher);
-        };
+        GiveScene(TouchSurface);
         Eng::LogCapture quiet;
         Container& sc = LoadScene();
         std::vector<std::string> expected = {
@@ -373,7 +417,9 @@ TEST_F(FrameworkInstallersTest, SceneContextBindings) {
         };
         expected.insert(expected.end(), c.catchers.begin(), c.catchers.end());
         expected.push_back("OverlayScreenController as OverlayScreenController single eager");
-        expected.push_back("FlyingBunchIconsAnimationPresenter as FlyingBunchIconsAnimationPresenter single lazy");
+        expected.push_back(
+            "FlyingBunchIconsAnimationPresenter as FlyingBunchIconsAnimationPresenter, IFlyingBunchIconsSpawner single "
+            "lazy");
         expected.push_back("FlyingBunchIconsAnimationController as FlyingBunchIconsAnimationController single lazy");
         expected.push_back("VCamMainShakeController as VCamMainShakeController single lazy");
         expected.push_back("UIWindowFactory as UIWindowFactory single lazy");
@@ -422,11 +468,10 @@ TEST_F(FrameworkInstallersTest, SeasonsAreBoundOnlyWhenSwitchedOn) {
         GameCoreSettings::def().levels.enableSeasons.SetRuntimeValue(seasons);
         LevelManager::instance();  // the seasons controller reads the level order
         // The season display and the level are scene data.
-        TestSceneInstaller::more = [this](Container& sc) {
+        GiveScene(LevelFacade, [this](Container& sc) {
             Eng::SceneObject* o = Eng::SceneObject::Create("Seasons", *scene);
             sc.Bind<SeasonsProgressDisplay>().FromInstance(o->AddComponent<SeasonsProgressDisplay>());
-            sc.Bind<OCLevelFacade>().FromInstance(o->AddComponent<TestLevelFacade>());
-        };
+        });
         Container& sc = LoadScene();
         const std::vector<std::string> dump = DumpBindings(sc);
         const auto at =
@@ -455,18 +500,39 @@ TEST_F(FrameworkInstallersTest, BonusLevelsAndBoostersAreBoundEachByItsOwnSwitch
         LevelManager::instance();  // the bonus index counts from the saved level
         // The touch surface and the level are scene data; the model is the root container's.
         BonusLevelsModel model;
-        TestSceneInstaller::more = [this, &model](Container& sc) {
-            sc.Bind<BonusLevelsModel>().FromInstance(&model);
-            Eng::SceneObject* o = Eng::SceneObject::Create("Surface", *scene);
-            sc.Bind<OrvikCore::Tools::EventCatcher>().FromInstance(o->AddComponent<OrvikCore::Tools::EventCatcher>());
-            sc.Bind<OCLevelFacade>().FromInstance(o->AddComponent<TestLevelFacade>());
-        };
+        GiveScene(TouchSurface | LevelFacade,
+                  [&model](Container& sc) { sc.Bind<BonusLevelsModel>().FromInstance(&model); });
         Container& sc = LoadScene();
         const std::vector<std::string> dump = DumpBindings(sc);
         EXPECT_EQ(std::count(dump.begin(), dump.end(), bonus), c.bonusLevels ? 1 : 0);
         EXPECT_EQ(std::count(dump.begin(), dump.end(), boosters), c.boosters ? 1 : 0);
         EXPECT_EQ(sc.TryResolve<BonusLevelsController>() != nullptr, c.bonusLevels);
         EXPECT_EQ(sc.TryResolve<BoostersController>() != nullptr, c.boosters);
+        UnloadScene();
+    }
+}
+
+// The game binds no level-end windows, and its bonus levels do without them (the scenes above);
+// a game that binds them gets the bonus win window for a won bonus level.
+TEST_F(FrameworkInstallersTest, ABonusLevelShowsTheBonusWinWindowWhereTheLevelEndWindowsAreBound) {
+    GameCoreSettings::def().bonusLevels.enable.SetRuntimeValue(true);
+    LevelManager::instance();
+    const Eng::AssetRef bonusLevel("levels/Bonus");
+    for (const bool pending : {false, true}) {
+        SCOPED_TRACE(pending ? "a bonus level starts" : "a story level starts");
+        BonusLevelsModel model;
+        model.levelRefToPlay = pending ? &bonusLevel : nullptr;
+        GiveScene(TouchSurface | LevelFacade, [&model](Container& sc) {
+            sc.Bind<BonusLevelsModel>().FromInstance(&model);
+            OrvikCore::Tools::Extensions::ContainerExtensions::BindDefault<LevelEndWindowController>(sc);
+        });
+        Eng::LogCapture quiet;
+        Container& sc = LoadScene();
+        auto* windows = sc.Resolve<LevelEndWindowController>();
+        EXPECT_EQ(sc.Resolve<BonusLevelsController>()->levelEndWindowController.get(), windows);
+        EXPECT_EQ(windows->winWindowId, pending ? "LevelBonusWin" : "LevelWin");
+        EXPECT_EQ(windows->failWindowId, "LevelFail");
+        EXPECT_EQ(model.isCurrLevelBonus, pending);
         UnloadScene();
     }
 }
@@ -539,10 +605,6 @@ TEST_F(FrameworkInstallersTest, StartUpHookMakesThePreProjectContextOnlyWhenTheS
     EXPECT_FALSE(PreProjectContext::instance().initialized) << "a bare context starts when asked";
 }
 
-namespace InstallerTests {
-class SceneLevelFacade : public OCLevelFacade {};
-}  // namespace InstallerTests
-
 TEST_F(FrameworkInstallersTest, ThemeAndDifficultyTunerControllersFollowTheirSwitches) {
     struct Case {
         const char* name;
@@ -565,17 +627,12 @@ TEST_F(FrameworkInstallersTest, ThemeAndDifficultyTunerControllersFollowTheirSwi
         s.gameComplexityTuner.enable.SetRuntimeValue(c.tuner);
         s.gameComplexityTuner.rankToBias = {{UserRank::Newbie, 1}};
         // What the level brings: its facade, and the level number of the level manager.
-        TestSceneInstaller::more = [this](Container& sc) {
-            auto* facade = Eng::SceneObject::Create("Level", *scene)->AddComponent<SceneLevelFacade>();
-            sc.Bind<OCLevelFacade>().FromInstance(static_cast<OCLevelFacade*>(facade));
+        GiveScene(LevelFacade, [this](Container& sc) {
             sc.Bind<LevelNumSaveProperty>().FromInstance(sc.Instantiate<LevelNumSaveProperty>(platform.saveStore));
-        };
+        });
         Eng::LogCapture quiet;
         Container& sc = LoadScene();
-        std::vector<std::string> found;
-        for (const std::string& line : DumpBindings(sc))
-            if (line.find("LevelTheme") == 0 || line.find("GameComplexityTuner") == 0) found.push_back(line);
-        EXPECT_EQ(found, c.added);
+        EXPECT_EQ(BoundStartingWith(sc, {"LevelTheme", "GameComplexityTuner"}), c.added);
         UnloadScene();
     }
 }
@@ -651,19 +708,10 @@ TEST_F(FrameworkInstallersTest, MoneyAndPopUpsFollowTheirSwitches) {
         s.softCurrency.scatter.enable = c.scatter;
         s.popUps.enable = c.popUps;
         // The level and the two pop-up containers come with the scene.
-        TestSceneInstaller::more = [this](Container& sc) {
-            auto* facade = Eng::SceneObject::Create("Level", *scene)->AddComponent<SceneLevelFacade>();
-            sc.Bind<OCLevelFacade>().FromInstance(static_cast<OCLevelFacade*>(facade));
-            Eng::SceneObject::Create("WorldPopUps", *scene)->AddComponent<PopUpContainerForWorld>();
-            Eng::SceneObject::Create("UIPopUps", *scene)->AddComponent<PopUpContainerForUI>();
-        };
+        GiveScene(LevelFacade | PopUpContainers);
         Eng::LogCapture quiet;
         Container& sc = LoadScene();
-        std::vector<std::string> found;
-        for (const std::string& line : DumpBindings(sc))
-            if (line.find("SoftCurrency") != std::string::npos || line.find("PopUp") == 0 || line.find("Pool") == 0)
-                found.push_back(line);
-        EXPECT_EQ(found, c.added);
+        EXPECT_EQ(BoundStartingWith(sc, {"SoftCurrency", "PlayerSoftCurrency", "PopUp", "Pool"}), c.added);
         if (c.money) {
             EXPECT_NE(sc.Resolve<SoftCurrencyPresenter>()->popUpsController, nullptr);
             EXPECT_EQ(sc.Resolve<SoftCurrencyConsumersController>()->hub, sc.Resolve<SignalHub>()) << "the scene hub";
@@ -680,21 +728,13 @@ TEST_F(FrameworkInstallersTest, TheUpgradesFollowTheirSwitch) {
         s.popUps.enable = true;
         s.upgrades.enable.SetRuntimeValue(upgrades);
         // The money's presenter takes the pop-ups, whose containers come with the scene.
-        TestSceneInstaller::more = [this](Container& sc) {
-            auto* facade = Eng::SceneObject::Create("Level", *scene)->AddComponent<SceneLevelFacade>();
-            sc.Bind<OCLevelFacade>().FromInstance(static_cast<OCLevelFacade*>(facade));
-            Eng::SceneObject::Create("WorldPopUps", *scene)->AddComponent<PopUpContainerForWorld>();
-            Eng::SceneObject::Create("UIPopUps", *scene)->AddComponent<PopUpContainerForUI>();
-        };
+        GiveScene(LevelFacade | PopUpContainers);
         Eng::LogCapture quiet;
         Container& sc = LoadScene();
-        std::vector<std::string> found;
-        for (const std::string& line : DumpBindings(sc))
-            if (line.find("Upgrades") == 0) found.push_back(line);
         const std::vector<std::string> bound = {
             "UpgradesWindowController as UpgradesWindowController single lazy",
             "UpgradesAvailabilityWatchController as UpgradesAvailabilityWatchController single eager"};
-        EXPECT_EQ(found, upgrades ? bound : std::vector<std::string>{});
+        EXPECT_EQ(BoundStartingWith(sc, {"Upgrades"}), upgrades ? bound : std::vector<std::string>{});
         if (upgrades) {
             auto* watch = sc.Resolve<UpgradesAvailabilityWatchController>();
             EXPECT_EQ(watch->upgradesController, Project().Resolve<UpgradesController>()) << "the application's";
@@ -719,17 +759,12 @@ TEST_F(FrameworkInstallersTest, TheReviveFollowsItsSwitchAndTheLevelEndWindowsAr
     for (const bool revive : {false, true}) {
         SCOPED_TRACE(revive);
         GameCoreSettings::def().revive.enable.SetRuntimeValue(revive);
-        TestSceneInstaller::more = [this](Container& sc) {
-            auto* facade = Eng::SceneObject::Create("Level", *scene)->AddComponent<SceneLevelFacade>();
-            sc.Bind<OCLevelFacade>().FromInstance(static_cast<OCLevelFacade*>(facade));
-        };
+        GiveScene(LevelFacade);
         Eng::LogCapture quiet;
         Container& sc = LoadScene();
-        std::vector<std::string> found;
-        for (const std::string& line : DumpBindings(sc))
-            if (line.find("Revive") == 0 || line.find("LevelEndWindow") == 0) found.push_back(line);
-        EXPECT_EQ(found, revive ? std::vector<std::string>{"ReviveController as ReviveController single eager"}
-                                : std::vector<std::string>{});
+        EXPECT_EQ(BoundStartingWith(sc, {"Revive", "LevelEndWindow"}),
+                  revive ? std::vector<std::string>{"ReviveController as ReviveController single eager"}
+                         : std::vector<std::string>{});
         if (revive) EXPECT_FALSE(sc.Resolve<ReviveController>()->available) << "from the third level on";
         UnloadScene();
     }
@@ -764,24 +799,10 @@ TEST_F(FrameworkInstallersTest, ControlsAndTheLevelProgressFollowTheirSwitches) 
         s.controls.enableSlideControl = c.slide;
         s.levels.enableLevelProgress.SetRuntimeValue(c.progress);
         // What the scene data brings: the touch surface, the progress bar, the level's facade.
-        TestSceneInstaller::more = [this](Container& sc) {
-            auto* catcher =
-                Eng::SceneObject::Create("EventCatcher", *scene)->AddComponent<OrvikCore::Tools::EventCatcher>();
-            sc.Bind<OrvikCore::Tools::EventCatcher>().FromInstance(catcher);
-            auto* bar = Eng::SceneObject::Create("Progress", *scene)->AddComponent<LevelProgressDisplay>();
-            sc.Bind<LevelProgressDisplay>().FromInstance(bar);
-            auto* facade = Eng::SceneObject::Create("Level", *scene)->AddComponent<SceneLevelFacade>();
-            sc.Bind<OCLevelFacade>().FromInstance(static_cast<OCLevelFacade*>(facade));
-        };
+        GiveScene(TouchSurface | ProgressBar | LevelFacade);
         Eng::LogCapture quiet;
         Container& sc = LoadScene();
-        std::vector<std::string> found;
-        for (const std::string& line : DumpBindings(sc)) {
-            const bool mine =
-                line.find("Joystick") == 0 || line.find("SlideControl") == 0 || line.find("LevelProgress") == 0;
-            if (mine && line.find(" instance ") == std::string::npos) found.push_back(line);
-        }
-        EXPECT_EQ(found, c.added);
+        EXPECT_EQ(BoundStartingWith(sc, {"Joystick", "SlideControl", "LevelProgress"}, /*instances*/ false), c.added);
         if (c.joystick) EXPECT_TRUE(sc.Resolve<JoystickController>()->isActive()) << "active from the start";
         if (c.slide) EXPECT_NE(sc.Resolve<SlideControlController>(), sc.Resolve<SlideControlController>());
         UnloadScene();
@@ -807,17 +828,12 @@ TEST_F(FrameworkInstallersTest, TheUserSettingsControllerComesWithAnyOfferedSwit
         for (auto* offered : {&s.availableMusic, &s.availableSounds, &s.availableHaptic, &s.availableGameInfo})
             offered->SetRuntimeValue(false);
         if (c.offered) (s.*c.offered).SetRuntimeValue(true);
-        TestSceneInstaller::more = [this](Container& sc) {
-            auto* facade = Eng::SceneObject::Create("Level", *scene)->AddComponent<SceneLevelFacade>();
-            sc.Bind<OCLevelFacade>().FromInstance(static_cast<OCLevelFacade*>(facade));
-        };
+        GiveScene(LevelFacade);
         Eng::LogCapture quiet;
         Container& sc = LoadScene();
-        std::vector<std::string> found;
-        for (const std::string& line : DumpBindings(sc))
-            if (line.find("UserSettingsController") == 0) found.push_back(line);
-        EXPECT_EQ(found, c.bound ? std::vector<std::string>{"UserSettingsController as UserSettingsController single eager"}
-                                 : std::vector<std::string>{});
+        EXPECT_EQ(BoundStartingWith(sc, {"UserSettingsController"}),
+                  c.bound ? std::vector<std::string>{"UserSettingsController as UserSettingsController single eager"}
+                          : std::vector<std::string>{});
         UnloadScene();
     }
 }

@@ -193,4 +193,37 @@ TEST_F(FlyingBunchIconsAnimationTest, AnAreaIsFoundByItsIdWhileItLivesAndTheFirs
     EXPECT_EQ(log.Messages(Eng::LogType::Error), std::vector<std::string>{"Couldn't find flying icons area with id Coins"});
 }
 
+// What the offer panels ask for: the presenter as the container hands it out under the spawner
+// interface, calling back at the animation's end only, or at once when nothing flies.
+TEST_F(FlyingBunchIconsAnimationTest, TheSpawnerCallsBackOnceAtTheEndOrAtOnceWhenNothingFlies) {
+    Area("Gems", 50, 0.3f);
+    IFlyingBunchIconsSpawner* spawner = container.Resolve<IFlyingBunchIconsSpawner>();
+    ASSERT_EQ(spawner, presenter());
+    std::vector<float> calls;
+    const float t0 = Eng::Time::time();
+    spawner->Spawn("Gems", 3, Vector3(0, 0, 0), Vector3(10, 10, 0), [&] { calls.push_back(Eng::Time::time() - t0); });
+    EXPECT_TRUE(calls.empty());
+    frames.Seconds(0.45);
+    EXPECT_TRUE(calls.empty()) << "the arrivals before the last are no end";
+    frames.Seconds(1.0);
+    ASSERT_EQ(calls.size(), 1u);
+    // The last burst ends at 0.21 s; the last of three flights starts 0.02 s later and lasts 0.3 s.
+    EXPECT_NEAR(calls[0], 0.21f + 0.02f + 0.3f, 0.003f);
+
+    struct Case {
+        const char* name;
+        const char* id;
+        int amount;
+    };
+    for (const Case& c : {Case{"no icons", "Gems", 0}, Case{"no area", "Coins", 4}}) {
+        SCOPED_TRACE(c.name);
+        Eng::LogCapture quiet;
+        int called = 0;
+        spawner->Spawn(c.id, c.amount, Vector3(0, 0, 0), Vector3(10, 10, 0), [&] { ++called; });
+        EXPECT_EQ(called, 1) << "at once";
+        frames.Seconds(1.0);
+        EXPECT_EQ(called, 1);
+    }
+}
+
 }  // namespace
