@@ -9,6 +9,9 @@
 namespace TestSupport {
 inline std::atomic<long> allocationCount{0};  // every allocation so far
 inline std::atomic<long> liveAllocations{0};  // allocated and not yet freed
+// The calling thread's allocations: what a test counts to show its own code allocates nothing while
+// the engine's worker threads (the save writer, audio) go on with theirs.
+inline thread_local long threadAllocationCount = 0;
 
 // Whether allocations are being counted in this program.
 inline bool AllocationsCounted() {

@@ -17,6 +17,7 @@ void* operator new(std::size_t size) {
     void* p = std::malloc(size ? size : 1);
     if (!p) throw std::bad_alloc();
     TestSupport::allocationCount.fetch_add(1, std::memory_order_relaxed);
+    ++TestSupport::threadAllocationCount;
     TestSupport::liveAllocations.fetch_add(1, std::memory_order_relaxed);
     return p;
 }

@@ -25,9 +25,9 @@ TEST_F(PathAgentAllocationTest, WalkingAndRepathingAgentsAllocateNothingOnceWarm
     }
     frames(30);  // every path found once, every buffer at its size
 
-    const long before = TestSupport::allocationCount.load();
+    const long before = TestSupport::threadAllocationCount;
     frames(100);  // two seconds of walking, each agent searching again every 0.1 s
-    EXPECT_EQ(TestSupport::allocationCount.load() - before, 0);
+    EXPECT_EQ(TestSupport::threadAllocationCount - before, 0);
     for (PathAgent* agent : agents) EXPECT_FALSE(agent->reachedEndOfPath()) << "still walking";
 }
 

@@ -181,9 +181,9 @@ TEST_F(JoystickRunnerTest, APhysicsStepOfTheMovingPlayerAllocatesNothing) {
     runner.JoystickStartUsing();
     runner.UpdateJoystickDirection(Vector3(0.6f, 0, 0.8f));
     for (int i = 0; i < 300; ++i) runner.FixedTick();  // warm: the animator's log is full
-    const long before = TestSupport::allocationCount.load();
+    const long before = TestSupport::threadAllocationCount;
     for (int i = 0; i < 100; ++i) runner.FixedTick();
-    EXPECT_EQ(TestSupport::allocationCount.load() - before, 0);
+    EXPECT_EQ(TestSupport::threadAllocationCount - before, 0);
     EXPECT_EQ(starts, 1 + 400) << "the start of the joystick, then every step";
 }
 

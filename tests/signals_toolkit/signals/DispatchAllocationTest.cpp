@@ -48,12 +48,12 @@ TEST(DispatchAllocation, UnchangedSubscriptionsAllocateNothing) {
     }
     roomB->Get<Moved>()->dispatchToParent(true);
 
-    const long before = TestSupport::allocationCount.load();
+    const long before = TestSupport::threadAllocationCount;
     for (int i = 0; i < 100; ++i) {
         scene.Get<Moved>()->Dispatch(i % 2, 1);
         roomB->Get<Moved>()->Dispatch(2, 1);
     }
-    EXPECT_EQ(TestSupport::allocationCount.load() - before, 0);
+    EXPECT_EQ(TestSupport::threadAllocationCount - before, 0);
     EXPECT_GT(listener.sum, 0);
 }
 
@@ -62,12 +62,12 @@ TEST(DispatchAllocation, UnchangedSubscriptionsAllocateNothing) {
 TEST(DispatchAllocation, MemberHandlersAllocateNothing) {
     Both both;
     void (Both::*adjusted)(int, int) = &Listener::OnMoved;
-    const long before = TestSupport::allocationCount.load();
+    const long before = TestSupport::threadAllocationCount;
     Handler<int, int> handlers[] = {
         {&both, &Listener::OnMoved}, {&both, &Listener::OnWide},  {static_cast<const Both*>(&both), &Listener::OnSeen},
         {&both, &Listener::OnTurned}, {&both, adjusted},
     };
-    EXPECT_EQ(TestSupport::allocationCount.load() - before, 0);
+    EXPECT_EQ(TestSupport::threadAllocationCount - before, 0);
     for (const auto& handler : handlers) handler(2, 3);
     EXPECT_EQ(both.sum, 5 + 6 - 5 + 5);
     EXPECT_EQ(both.seen, 2);
