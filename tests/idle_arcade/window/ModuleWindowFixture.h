@@ -79,7 +79,7 @@ protected:
     std::shared_ptr<Eng::Texture2D> Shot(const std::string& name) {
         const auto path = data.path() / (name + ".png");
         if (!OrvikCore::Tools::TextureSpriteUtils::Save(*Eng::Camera::main(), nullptr, path.string())) return nullptr;
-        if (const char* keep = std::getenv("PRECINCT_KEEP_SHOTS"))
+        if (const char* keep = std::getenv("PRECINCT_TEST_SHOTS"); keep && *keep)
             std::filesystem::copy_file(path, std::filesystem::path(keep) / (name + ".png"),
                                        std::filesystem::copy_options::overwrite_existing);
         return OrvikCore::Tools::TextureSpriteUtils::LoadTexturePNG(path.string());
