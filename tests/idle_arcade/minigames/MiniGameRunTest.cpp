@@ -9,6 +9,7 @@
 #include "idle_arcade/signals/IASgnl.h"
 #include "idle_arcade/views/popups/OrderPopUp.h"
 #include "tests/idle_arcade/minigames/MiniGameFixture.h"
+#include "tests/idle_arcade/support/TestProducts.h"
 
 namespace {
 
@@ -162,6 +163,22 @@ TEST_F(MiniGameRunTest, TheOrderPopUpGivesWayToTheFillingPopUpAndStaysAwayWhileS
     EXPECT_TRUE(holdView().playing());
     EXPECT_EQ(hold().orderPopUp(), nullptr);
     EXPECT_EQ(shownOrders(), 1);
+}
+
+TEST_F(MiniGameRunTest, AProductMiniGameOfAnEndlessKindIsRefusedItsPopUps) {
+    Eng::SceneObject* object = Eng::SceneObject::Create("EndlessMiniGame");
+    auto* view = object->AddComponent<IdleArcadeTest::TestTapMiniGameView>();
+    view->SetDataConfig(IdleArcadeTest::ProductKind("Pistol"));
+    Eng::Di::Container scope(&world->sceneContainer());
+    scope.Bind<IdleArcadeTest::TestTapMiniGameView>().FromInstance(view);
+    Eng::LogCapture log;
+    auto* controller = scope.Instantiate<IdleArcadeTest::TestTapMiniGameController>();
+    EXPECT_EQ(log.Messages(Eng::LogType::Error),
+              std::vector<std::string>{"Product mini game could be run only for limited products. Not for infinite!"});
+    EXPECT_EQ(controller->orderPopUp(), nullptr);
+    view->Prepare();
+    EXPECT_TRUE(controller->isPreparing) << "the mini game itself is still driven";
+    Eng::SceneObject::Destroy(object);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+#include <utility>
+
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
 #include "engine/di/Context.h"
@@ -49,6 +52,8 @@ private:
 class TestTapMiniGameView : public OrvikSDK::Modules::IdleArcade::ProductMiniGameView {
 public:
     Eng::Transform* target() const { return _target.Get(); }
+    // For a test of a misconfigured mini game.
+    void SetDataConfig(std::shared_ptr<OrvikSDK::Modules::IdleArcade::ProductDataConfig> value) { _dataConfig = std::move(value); }
     void Fields(Eng::FieldVisitor& v) override;
 
 private:
