@@ -32,7 +32,8 @@ public:
         if (!this->isPlaying) return;
         if (_isDown) {
             _acceleration = std::min(_acceleration + Eng::Time::deltaTime() * kAccelerationPerSecond, kMaxAcceleration);
-            Eng::Tweens::ManualUpdate(Eng::Time::deltaTime() * _acceleration, Eng::Time::unscaledDeltaTime() * _acceleration);
+            Eng::Tweens::ManualUpdate(Eng::Time::deltaTime() * _acceleration,
+                                      Eng::Time::unscaledDeltaTime() * _acceleration);
         }
         if (_assembleSequence.IsActive()) {
             const float duration = _assembleSequence.Duration(true);

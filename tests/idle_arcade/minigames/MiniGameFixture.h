@@ -59,7 +59,9 @@ protected:
     float playerScale() const { return world->player().transform()->localScale().x; }
 
     // What standing at the mini game ends in.
-    void Interact(OrvikSDK::Modules::IdleArcade::ProductMiniGameView& view) const { view.interactItem()->Interact(nullptr); }
+    void Interact(OrvikSDK::Modules::IdleArcade::ProductMiniGameView& view) const {
+        view.interactItem()->Interact(nullptr);
+    }
     // Enters and waits out the blend in.
     void Enter(OrvikSDK::Modules::IdleArcade::ProductMiniGameView& view) {
         Interact(view);

@@ -21,7 +21,8 @@ class MiniGameRunTest : public MiniGameFixture {};
 TEST_F(MiniGameRunTest, AMiniGamePlaysOnlyOnceTheCameraHasBlendedIntoIt) {
     std::vector<std::string> signals;
     auto* hub = &Get<OrvikSignals::SignalHub>();
-    hub->Get<IASgnl::MiniGameSignals::Play>()->On([&](MiniGameView* v) { signals.push_back("Play " + v->sceneObject()->name()); });
+    hub->Get<IASgnl::MiniGameSignals::Play>()->On(
+        [&](MiniGameView* v) { signals.push_back("Play " + v->sceneObject()->name()); });
     Interact(holdView());
     EXPECT_EQ(signals, std::vector<std::string>{"Play HoldMiniGame"});
     EXPECT_EQ(state(), "MiniGame");

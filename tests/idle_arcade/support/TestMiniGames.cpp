@@ -32,11 +32,12 @@ void TestHoldMiniGameController::OnPlay() {
 void TestHoldMiniGameController::StartCycle() {
     Eng::Transform* piece = miniGame->piece();
     piece->SetLocalPosition({kPieceStart, piece->localPosition().y, piece->localPosition().z});
-    _assembleSequence = Eng::Tweens::NewSequence()
-                            .Append(Eng::Tweens::LocalMoveX(piece, kPieceEnd, miniGame->cycleDuration()).SetEase(Eng::Ease::Linear))
-                            .AppendCallback([this] { Made(); })
-                            .SetUpdate(Eng::UpdateType::Manual)
-                            .SetLink(miniGame->sceneObject());
+    _assembleSequence =
+        Eng::Tweens::NewSequence()
+            .Append(Eng::Tweens::LocalMoveX(piece, kPieceEnd, miniGame->cycleDuration()).SetEase(Eng::Ease::Linear))
+            .AppendCallback([this] { Made(); })
+            .SetUpdate(Eng::UpdateType::Manual)
+            .SetLink(miniGame->sceneObject());
 }
 
 void TestHoldMiniGameController::Made() {
@@ -92,7 +93,8 @@ void TestMiniGamesInstaller::InstallBindings() {
     c.Bind<FastForwardMiniGameProgressSlider>().FromComponentInHierarchy(true).AsSingle();
     c.Bind<TestHoldMiniGameView>().FromComponentInHierarchy(true).AsSingle();
     c.Bind<TestTapMiniGameView>().FromComponentInHierarchy(true).AsSingle();
-    ContainerExtensions::BindInterfacesAndBaseTo<OrvikCore::Tools::CastEventCatcher, OrvikCore::Tools::RayCastEventCatcher>(c)
+    ContainerExtensions::BindInterfacesAndBaseTo<OrvikCore::Tools::CastEventCatcher, OrvikCore::Tools::RayCastEventCatcher>(
+        c)
         .AsSingle();
     ContainerExtensions::BindDefault<TestHoldMiniGameController>(c);
     ContainerExtensions::BindDefault<TestTapMiniGameController>(c);

@@ -3,9 +3,9 @@
 #include <memory>
 #include <utility>
 
+#include "engine/di/Context.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
-#include "engine/di/Context.h"
 #include "idle_arcade/controllers/minigames/ProductFastForwardMiniGameController.h"
 #include "idle_arcade/controllers/minigames/ProductTapMiniGameController.h"
 #include "idle_arcade/views/minigames/ProductMiniGameView.h"
@@ -53,15 +53,16 @@ class TestTapMiniGameView : public OrvikSDK::Modules::IdleArcade::ProductMiniGam
 public:
     Eng::Transform* target() const { return _target.Get(); }
     // For a test of a misconfigured mini game.
-    void SetDataConfig(std::shared_ptr<OrvikSDK::Modules::IdleArcade::ProductDataConfig> value) { _dataConfig = std::move(value); }
+    void SetDataConfig(std::shared_ptr<OrvikSDK::Modules::IdleArcade::ProductDataConfig> value) {
+        _dataConfig = std::move(value);
+    }
     void Fields(Eng::FieldVisitor& v) override;
 
 private:
     Eng::Ref<Eng::Transform> _target;
 };
 
-class TestTapMiniGameController
-    : public OrvikSDK::Modules::IdleArcade::ProductTapMiniGameController<TestTapMiniGameView> {
+class TestTapMiniGameController : public OrvikSDK::Modules::IdleArcade::ProductTapMiniGameController<TestTapMiniGameView> {
 public:
     int taps() const { return _completedProductsVirtual; }
 

@@ -60,7 +60,8 @@ protected:
         engine.reset();
     }
     static bool OverlayGone() {
-        auto* manager = Eng::Di::ProjectContext::Instance().GetContainer()->TryResolve<OrvikCore::Game::TransitionOverlayManager>();
+        auto* manager =
+            Eng::Di::ProjectContext::Instance().GetContainer()->TryResolve<OrvikCore::Game::TransitionOverlayManager>();
         auto* overlay = manager ? manager->overlay() : nullptr;
         return overlay && !overlay->active && !overlay->sceneObject()->activeSelf();
     }
@@ -130,7 +131,8 @@ protected:
     static float Share(const Eng::Texture2D& image, const Eng::Rect& r, const std::function<bool(Eng::Color32)>& test) {
         int n = 0, all = 0;
         for (int y = std::max(0, static_cast<int>(r.yMin())); y < std::min(image.height(), static_cast<int>(r.yMax())); ++y)
-            for (int x = std::max(0, static_cast<int>(r.xMin())); x < std::min(image.width(), static_cast<int>(r.xMax())); ++x) {
+            for (int x = std::max(0, static_cast<int>(r.xMin())); x < std::min(image.width(), static_cast<int>(r.xMax()));
+                 ++x) {
                 ++all;
                 n += test(image.GetPixel32(x, y)) ? 1 : 0;
             }
