@@ -13,6 +13,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneObject.h"
 #include "idle_arcade/controllers/scene/MiniGameRunController.h"
+#include "idle_arcade/controllers/scene/ProductsController.h"
 #include "idle_arcade/models/ProductsModel.h"
 #include "idle_arcade/views/characters/MainCharacterView.h"
 #include "idle_arcade/views/minigames/ButtonExitMiniGame.h"
@@ -64,7 +65,7 @@ bool Orange(Eng::Color32 p) { return p.r > 150 && p.r > p.g + 60 && p.g > p.b; }
 TEST_F(MiniGameWindowTest, AHoldMiniGameIsPlayedWithTheMouseAndLeftByItsExitButton) {
     Eng::LogCapture log;
     auto& products = Get<ProductsModel>();
-    products.SetAmount("Billet", 9);
+    Get<ProductsController>().Add("Billet", 9, false);  // the HUD's row shows it too
     auto& view = Get<IdleArcadeTest::TestHoldMiniGameView>();
     auto& run = Get<MiniGameRunController>();
     MainCharacterView& player = world->player();
