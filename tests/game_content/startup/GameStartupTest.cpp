@@ -331,6 +331,7 @@ TEST_F(GameStartupTest, TheGameInstallersBindAfterTheFrameworkInTheirOrder) {
         "ProductsController as ProductsController single eager",
         "ProductOrderController as ProductOrderController single eager",
         "ProductsAcceptController as ProductsAcceptController single eager",
+        "MiniGameRunController as MiniGameRunController single eager",
         "EventCatcher as EventCatcher instance lazy",
         "LevelStartWindow as LevelStartWindow instance lazy",
         "ILevelStartWindow as ILevelStartWindow instance lazy",

@@ -34,6 +34,8 @@ public:
     // One room, "Hall", with visitors: a path graph, an entry path round a bench (its last set of
     // points set 1 unit above the floor), three waiting spots; the player stands aside.
     static constexpr const char* kVisitorsLevel = "tests/idle_arcade/levels/VisitorsTestLevel";
+    // Two mini games, one held and one tapped, each with its camera; the HUD's exit button and bar.
+    static constexpr const char* kMiniGameLevel = "tests/idle_arcade/levels/MiniGameTestLevel";
     static constexpr const char* kModulePopUps[] = {"ui/popups/InteractPopUp", "ui/popups/OrderPopUp",
                                                     "ui/popups/EmojiPopUp", "ui/popups/MaxPopUp", "ui/popups/NoMoneyPopUp"};
     // The module's windows by id, as a game lists them in its settings.
