@@ -1,3 +1,5 @@
+#include "idle_arcade/controllers/scene/DropAllController.h"
+
 #include <string>
 #include <vector>
 
@@ -8,7 +10,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Selectable.h"
-#include "idle_arcade/controllers/scene/DropAllController.h"
 #include "idle_arcade/settings/InteractSettings.h"
 #include "idle_arcade/views/scene/DropAllTrigger.h"
 #include "idle_arcade/views/ui/ButtonDropAll.h"

@@ -6,14 +6,20 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Debug.h"
+#include "engine/data/Assets.h"
+#include "engine/data/Instantiate.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/time/Time.h"
 #include "idle_arcade/controllers/character/LayOnShoulderVisitorsStackingController.h"
+#include "idle_arcade/controllers/character/ProductsCarriersController.h"
 #include "idle_arcade/controllers/character/VisitorsStackingsCollection.h"
+#include "idle_arcade/controllers/scene/DropAllController.h"
 #include "idle_arcade/models/InteractorCharacterModel.h"
 #include "idle_arcade/views/carrying/LayOnShoulderVisitorsStackingCarrier.h"
+#include "idle_arcade/views/carrying/MainCharacterHandsNarrowProductsCarrier.h"
 #include "idle_arcade/views/characters/MainCharacterView.h"
 #include "idle_arcade/views/characters/VisitorCharacterView.h"
+#include "idle_arcade/views/products/ProductView.h"
 #include "idle_arcade/views/visitors/VisitorInteractItem.h"
 #include "idle_arcade/views/visitors/VisitorWaitSpot.h"
 #include "signals_toolkit/haptic/IHapticService.h"
@@ -311,6 +317,40 @@ TEST_F(VisitorStackingTest, DroppingAllGivesTheVisitorsBackInOrderAndTakesThePos
         EXPECT_FLOAT_EQ(ShoulderPose(), 0);
         EXPECT_EQ(first->view->transform()->position().y, 0.0f) << "no landing drags it back up";
     }
+}
+
+// Drop-all with two visitors on the shoulder and a product in the hands: the visitors go back in
+// stacking order while the product is still held, then the hands drop, then the scene is told;
+// the speed rule sees the empty shoulder at once and the empty hands a moment later.
+TEST_F(VisitorStackingTest, DropAllDropsTheVisitorsThenTheProductsThenTellsTheScene) {
+    VisitorCharacterModel* first = NewVisitor();
+    VisitorCharacterModel* second = NewVisitor();
+    PickUp(first);
+    PickUp(second);
+    auto& hands = *world->Find("HandsCarrier")->GetComponent<MainCharacterHandsNarrowProductsCarrier>();
+    const Eng::SceneObject* pistol = Eng::Assets::LoadTemplate("tests/idle_arcade/templates/Products/Pistol");
+    hands.Add(Eng::Instantiate(pistol->GetComponent<ProductView>(), nullptr), false);
+    frames.Seconds(0.6);
+    EXPECT_EQ(world->player().movingType(), CharacterView::MovingType::Walking);
+
+    std::vector<std::string> road;
+    auto held = [&] { return std::to_string(hands.products().size()) + " held"; };
+    hallHub().Get<Visitors::Drop>()->On(
+        [&](VisitorCharacterModel* v) { road.push_back("Drop " + Name(v) + ", " + held()); });
+    stack().onChange.On([&] { road.push_back("stack changed, " + held()); });
+    sceneHub().Get<IASgnl::Misc::DropAll>()->On(
+        [&] { road.push_back("Misc.DropAll, " + held() + ", " + std::to_string(stack().visitors().size()) + " stacked"); });
+    world->sceneContainer().Resolve<DropAllController>()->DropAll();
+    EXPECT_EQ(road, (std::vector<std::string>{
+                        "Drop " + Name(first) + ", 1 held",
+                        "Drop " + Name(second) + ", 1 held",
+                        "stack changed, 1 held",
+                        "Misc.DropAll, 0 held, 0 stacked",
+                    }));
+    EXPECT_FLOAT_EQ(ShoulderPose(), 1) << "fading out";
+    frames.Seconds(0.3);
+    EXPECT_FLOAT_EQ(ShoulderPose(), 0);
+    EXPECT_EQ(world->player().movingType(), CharacterView::MovingType::Running);
 }
 
 }  // namespace

@@ -488,8 +488,6 @@ TEST_F(TestLevelUpgradesDeskWindowTest, TheDeskFillsThenOpensItsUpgradesWindowWh
     EXPECT_TRUE(log.Messages(Eng::LogType::Error).empty());
 }
 
-}  // namespace
-
 // The drop-all button's red disc and its white arrow, in the lower right corner.
 bool DropRed(Eng::Color32 p) { return p.r > 180 && p.g < 110 && p.b < 90; }
 
@@ -497,10 +495,8 @@ TEST_F(TestLevelWindowTest, WhileThePlayerCarriesTheDropAllButtonShowsAndItsClic
     Eng::LogCapture log;
     auto* button = world->Find("DropAllButton")->GetComponent<ButtonDropAll>();
     ASSERT_NE(button, nullptr);
-    const Eng::Rect rect = UiRect(button->transform());
-    auto shot = Shot("drop-all-hidden");
-    ASSERT_TRUE(shot);
-    EXPECT_LT(Share(*shot, rect, DropRed), 0.02f) << "no button while nothing is carried";
+    const auto hidden = Shot("drop-all-hidden");
+    ASSERT_TRUE(hidden);
 
     auto* hands = world->Find("HandsCarrier")->GetComponent<MainCharacterHandsNarrowProductsCarrier>();
     MainCharacterView& player = world->player();
@@ -509,8 +505,9 @@ TEST_F(TestLevelWindowTest, WhileThePlayerCarriesTheDropAllButtonShowsAndItsClic
     ASSERT_TRUE(FramesUntil([&] { return hands->products().size() == 3; }, 300));
     StopPlayerAt({0, 0, 2});
     Frames(60);
-    shot = Shot("drop-all-shown");
+    auto shot = Shot("drop-all-shown");
     ASSERT_TRUE(shot);
+    const Eng::Rect rect = UiRect(button->transform());
     EXPECT_GT(rect.width, 40.0f);
     EXPECT_GT(rect.xMin(), Eng::Screen::width() / 2.0f) << "on the right";
     EXPECT_LT(rect.yMax(), Eng::Screen::height() / 2.0f) << "in the lower half";
@@ -525,5 +522,8 @@ TEST_F(TestLevelWindowTest, WhileThePlayerCarriesTheDropAllButtonShowsAndItsClic
     Frames(30);
     shot = Shot("drop-all-clicked");
     EXPECT_LT(Share(*shot, rect, DropRed), 0.02f) << "gone after the click";
+    EXPECT_LT(Share(*hidden, rect, DropRed), 0.02f) << "and not there before anything was carried";
     EXPECT_TRUE(log.Messages(Eng::LogType::Error).empty());
 }
+
+}  // namespace
