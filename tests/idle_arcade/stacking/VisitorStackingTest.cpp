@@ -22,33 +22,15 @@
 #include "idle_arcade/views/products/ProductView.h"
 #include "idle_arcade/views/visitors/VisitorInteractItem.h"
 #include "idle_arcade/views/visitors/VisitorWaitSpot.h"
-#include "signals_toolkit/haptic/IHapticService.h"
 #include "tests/idle_arcade/support/TestInteractItem.h"
 #include "tests/idle_arcade/visitors/VisitorsFixture.h"
 #include "tests/support/VectorExpect.h"
+#include "tests/support/CountingHaptics.h"
 
 namespace {
 
 using namespace OrvikSDK::Modules::IdleArcade;
 using Eng::Vector3;
-
-// Counts the selection ticks it is asked for.
-class CountingHaptics : public OrvikCore::Game::IHapticService {
-public:
-    int selections = 0;
-    bool enabled() const override { return true; }
-    void enabled(bool) override {}
-    bool playing() const override { return false; }
-    void Selection() override { ++selections; }
-    void Success() override {}
-    void Warning() override {}
-    void Failure() override {}
-    void LightImpact() override {}
-    void MediumImpact() override {}
-    void HeavyImpact() override {}
-    void RigidImpact() override {}
-    void SoftImpact() override {}
-};
 
 // The player of the visitors level with a shoulder for three visitors. Its reach is switched off:
 // the tests hand it the visitors, and those walking in again must not be picked up on the way.
@@ -84,7 +66,7 @@ protected:
     static std::string Name(const VisitorCharacterModel* v) { return v->view->sceneObject()->name(); }
     float ShoulderPose() const { return world->player().animator()->GetLayerWeight(1); }
 
-    CountingHaptics haptics;
+    TestSupport::CountingHaptics haptics;
 };
 
 TEST_F(VisitorStackingTest, AVisitorItsOwnCharacterPicksUpIsStackedOnceAndItsSpotIsFreed) {
