@@ -99,7 +99,6 @@ void LayOnShoulderVisitorsStackingController::StackInternal(VisitorCharacterMode
                       .SetRelative()
                       .SetEase(Eng::Ease::OutBack)
                       .SetDelay(delay)
-                      .SetId(visitor)
                       .SetLink(view->sceneObject())
                       .OnStart([this, life, visitor] {
                           if (!life.expired()) hub->Get<IASgnl::VisitorStackingSignals::Complete>()->Dispatch(visitor);
