@@ -132,7 +132,8 @@ TEST_F(ShoulderWindowTest, TwoPickedUpVisitorsRideOnThePlayersShoulderUntilTheDr
     }
     ASSERT_EQ(stack->visitors().size(), 2u);
     player.Moving(1);
-    player.transform()->SetPositionAndRotation({0, 0, 4}, Eng::Quaternion::Euler({0, 180, 0}));
+    // Where the hall camera frames it best, facing the camera.
+    player.transform()->SetPositionAndRotation({-2.5f, 0, 3}, Eng::Quaternion::Euler({0, 180, 0}));
     Frames(2);
     player.Moving(0);
     Frames(60);
