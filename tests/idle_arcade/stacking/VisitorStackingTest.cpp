@@ -24,8 +24,8 @@
 #include "idle_arcade/views/visitors/VisitorWaitSpot.h"
 #include "tests/idle_arcade/support/TestInteractItem.h"
 #include "tests/idle_arcade/visitors/VisitorsFixture.h"
-#include "tests/support/VectorExpect.h"
 #include "tests/support/CountingHaptics.h"
+#include "tests/support/VectorExpect.h"
 
 namespace {
 
