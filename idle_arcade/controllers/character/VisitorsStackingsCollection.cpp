@@ -28,4 +28,13 @@ int VisitorsStackingsCollection::visitorsCount() const {
     return count;
 }
 
+VisitorCharacterModel* VisitorsStackingsCollection::GetLast() const {
+    if (stackingControllers.empty() || stackingControllers.front()->visitors().empty()) return nullptr;
+    return stackingControllers.front()->visitors().back();
+}
+
+void VisitorsStackingsCollection::DropAll() {
+    for (VisitorsStackingController* stack : stackingControllers) stack->DropAll();
+}
+
 }  // namespace OrvikSDK::Modules::IdleArcade

@@ -8,6 +8,7 @@
 
 namespace OrvikSDK::Modules::IdleArcade {
 
+class VisitorCharacterModel;
 class VisitorsStackingController;
 
 // Every visitor stack of one character, seen as one.
@@ -23,6 +24,11 @@ public:
 
     // The visitors on all stacks.
     int visitorsCount() const;
+    // The visitor stacked last on the first stack: the one a desk takes first. None when that
+    // stack is empty or the character has none.
+    VisitorCharacterModel* GetLast() const;
+    // Every stack drops its visitors.
+    void DropAll();
 
 protected:
     void Inject(Eng::Di::Injector& in) override;

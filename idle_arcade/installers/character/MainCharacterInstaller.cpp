@@ -13,7 +13,7 @@ ENG_REGISTER_TYPE(MainCharacterInstaller);
 using OrvikCore::Tools::Extensions::ContainerExtensions;
 
 void MainCharacterInstaller::Fields(Eng::FieldVisitor& v) {
-    MonoInstaller::Fields(v);
+    InteractorCharacterInstaller::Fields(v);
     v.Field("_enableInteractionValidator", _enableInteractionValidator);
     v.Field("_enableMainCharacterSpawnSpots", _enableMainCharacterSpawnSpots);
 }

@@ -6,14 +6,17 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "idle_arcade/controllers/scene/DefaultPaymentProvider.h"
+#include "idle_arcade/controllers/scene/DropAllController.h"
 #include "idle_arcade/controllers/scene/GraduallyPayingController.h"
 #include "idle_arcade/controllers/scene/IAPopUpRunController.h"
 #include "idle_arcade/controllers/scene/InteractorCharactersCollection.h"
 #include "idle_arcade/controllers/scene/PathGraphValidateController.h"
 #include "idle_arcade/controllers/scene/PopUpSpawnerController.h"
 #include "idle_arcade/controllers/scene/RoomsOpeningController.h"
+#include "idle_arcade/settings/InteractSettings.h"
 #include "idle_arcade/views/rooms/RoomOpeningSpot.h"
 #include "idle_arcade/views/rooms/RoomsList.h"
+#include "idle_arcade/views/ui/ButtonDropAll.h"
 #include "signals_toolkit/extensions/ContainerExtensions.h"
 
 namespace OrvikSDK::Modules::IdleArcade {
@@ -26,6 +29,7 @@ using OrvikCore::Tools::Extensions::ContainerExtensions;
 void IdleArcadeSceneInstaller::InstallBindings() {
     Eng::Di::Container& c = Container();
     BindLevelObjects();
+    if (InteractSettings::def().enableDropAll) ContainerExtensions::BindDefault<DropAllController>(c);
     ContainerExtensions::BindDefault<InteractorCharactersCollection>(c);
     ContainerExtensions::BindDefault<GraduallyPayingController>(c);
     ContainerExtensions::BindDefault<PathGraphValidateController>(c);
@@ -51,6 +55,7 @@ void IdleArcadeSceneInstaller::BindLevelObjects() {
             root->GetComponentsInChildren(spots, true);
             for (RoomOpeningSpot* spot : spots) Container().Bind<RoomOpeningSpot>().FromInstance(spot);
         }
+    if (InteractSettings::def().enableDropAll) Container().Bind<ButtonDropAll>().FromComponentInHierarchy(true).AsSingle();
 }
 
 }  // namespace OrvikSDK::Modules::IdleArcade

@@ -319,6 +319,8 @@ TEST_F(GameStartupTest, TheGameInstallersBindAfterTheFrameworkInTheirOrder) {
         "GameSceneStateMachine as GameSceneStateMachine, IInitializable single eager",
         "RoomsList as RoomsList single lazy",
         "GridGraph as GridGraph single lazy",
+        "ButtonDropAll as ButtonDropAll single lazy",
+        "DropAllController as DropAllController, IInitializable single eager",
         "InteractorCharactersCollection as InteractorCharactersCollection single eager",
         "GraduallyPayingController as GraduallyPayingController single eager",
         "PathGraphValidateController as PathGraphValidateController, IInitializable single eager",

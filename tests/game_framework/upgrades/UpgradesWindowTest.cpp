@@ -20,6 +20,7 @@
 #include "tests/game_framework/ads/AdsTestSupport.h"
 #include "tests/game_framework/ui/DialogTestSupport.h"
 #include "tests/game_framework/upgrades/UpgradesTestSupport.h"
+#include "tests/support/CountingHaptics.h"
 
 namespace {
 
@@ -34,23 +35,6 @@ class CountingRvAnalytics : public IRvAnalytics {
 public:
     std::vector<std::string> suggested;
     void RvSuggested(const std::string& placementName) override { suggested.push_back(placementName); }
-};
-
-class CountingHaptics : public IHapticService {
-public:
-    int selections = 0;
-    bool enabled() const override { return true; }
-    void enabled(bool) override {}
-    bool playing() const override { return false; }
-    void Selection() override { ++selections; }
-    void Success() override {}
-    void Warning() override {}
-    void Failure() override {}
-    void LightImpact() override {}
-    void MediumImpact() override {}
-    void HeavyImpact() override {}
-    void RigidImpact() override {}
-    void SoftImpact() override {}
 };
 
 // A text child of a row: {"name": name, Text}.
@@ -175,7 +159,7 @@ protected:
     UpgradesWindowController* windows = nullptr;
     AdsTest::StubRVRunner runner;
     CountingRvAnalytics analytics;
-    CountingHaptics haptics;
+    TestSupport::CountingHaptics haptics;
     std::shared_ptr<UpgradePropertyDataConfig> speed, hands;
     std::shared_ptr<UpgradesGroupDataConfig> group;
 };

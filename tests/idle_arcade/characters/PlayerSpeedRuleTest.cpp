@@ -39,6 +39,11 @@ public:
         _visitors.clear();
         onChange.Dispatch();
     }
+
+protected:
+    void StackInternal(VisitorCharacterModel*) override {}
+    void RemoveInternal(VisitorCharacterModel*) override {}
+    void DropAllInternal() override {}
 };
 
 class TestCarrier : public ProductsCarrier {

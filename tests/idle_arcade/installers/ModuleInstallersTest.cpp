@@ -42,11 +42,13 @@ TEST_F(ModuleInstallersTest, EachContextHoldsTheModulesBindingsInTheirOrder) {
     const std::vector<std::string> project = TestSupport::DumpBindings(*Eng::Di::ProjectContext::Instance().GetContainer());
     EXPECT_EQ(project.back(), "RoomsSaveData as RoomsSaveData single eager");
 
-    EXPECT_EQ(Slice(TestSupport::DumpBindings(world->sceneContainer()), "RoomsList", 10),
+    EXPECT_EQ(Slice(TestSupport::DumpBindings(world->sceneContainer()), "RoomsList", 12),
               (std::vector<std::string>{
                   "RoomsList as RoomsList single lazy",
                   "GridGraph as GridGraph single lazy",
                   "RoomOpeningSpot as RoomOpeningSpot instance lazy",
+                  "ButtonDropAll as ButtonDropAll single lazy",
+                  "DropAllController as DropAllController, IInitializable single eager",
                   "InteractorCharactersCollection as InteractorCharactersCollection single eager",
                   "GraduallyPayingController as GraduallyPayingController single eager",
                   "PathGraphValidateController as PathGraphValidateController, IInitializable single eager",
@@ -80,6 +82,9 @@ TEST_F(ModuleInstallersTest, EachContextHoldsTheModulesBindingsInTheirOrder) {
     EXPECT_EQ(ContextOf(world->player()),
               (std::vector<std::string>{
                   "MainCharacterView as InteractorCharacterView, MainCharacterView, ILooseRigidbodyRunner instance lazy",
+                  "LayOnShoulderVisitorsStackingCarrier as LayOnShoulderVisitorsStackingCarrier instance lazy",
+                  "LayOnShoulderVisitorsStackingController as VisitorsStackingController, IInteractionValidator "
+                  "single eager",
                   "VisitorsStackingsCollection as VisitorsStackingsCollection single eager",
                   "ProductsCarrier as ProductsCarrier instance lazy",
                   "ProductsCarriersController as ProductsCarriersController single eager",

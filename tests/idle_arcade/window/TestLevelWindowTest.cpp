@@ -18,7 +18,9 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "game_framework/popups/PopUpViews.h"
 #include "game_framework/popups/PopUpsController.h"
 #include "game_framework/softcurrency/PlayerSoftCurrencyCollectModel.h"
@@ -45,6 +47,7 @@
 #include "idle_arcade/views/rooms/RoomOpeningSpot.h"
 #include "idle_arcade/views/storages/InfiniteProductStorage.h"
 #include "idle_arcade/views/storages/LimitedProductStorage.h"
+#include "idle_arcade/views/ui/ButtonDropAll.h"
 #include "signals_toolkit/utils/TextureSpriteUtils.h"
 #include "tests/idle_arcade/support/IdleArcadeWorld.h"
 #include "tests/idle_arcade/support/TestBuyable.h"
@@ -482,6 +485,44 @@ TEST_F(TestLevelUpgradesDeskWindowTest, TheDeskFillsThenOpensItsUpgradesWindowWh
     shot = Shot("upgrades-desk-closed");
     EXPECT_LT(Share(*shot, handsCard, Card), 0.05f) << "the window has gone";
     EXPECT_GT(Share(*shot, Projected(RendererOf(desk, "UpgradesDesk"), 0.5f), Teal), 0.6f) << "the desk is still there";
+    EXPECT_TRUE(log.Messages(Eng::LogType::Error).empty());
+}
+
+// The drop-all button's red disc and its white arrow, in the lower right corner.
+bool DropRed(Eng::Color32 p) { return p.r > 180 && p.g < 110 && p.b < 90; }
+
+TEST_F(TestLevelWindowTest, WhileThePlayerCarriesTheDropAllButtonShowsAndItsClickEmptiesTheHands) {
+    Eng::LogCapture log;
+    auto* button = world->Find("DropAllButton")->GetComponent<ButtonDropAll>();
+    ASSERT_NE(button, nullptr);
+    const auto hidden = Shot("drop-all-hidden");
+    ASSERT_TRUE(hidden);
+
+    auto* hands = world->Find("HandsCarrier")->GetComponent<MainCharacterHandsNarrowProductsCarrier>();
+    MainCharacterView& player = world->player();
+    player.rigidbody()->useGravity = false;
+    StopPlayerAt({-2, 0, 4.6f});  // at the endless box
+    ASSERT_TRUE(FramesUntil([&] { return hands->products().size() == 3; }, 300));
+    StopPlayerAt({0, 0, 2});
+    Frames(60);
+    auto shot = Shot("drop-all-shown");
+    ASSERT_TRUE(shot);
+    const Eng::Rect rect = UiRect(button->transform());
+    EXPECT_GT(rect.width, 40.0f);
+    EXPECT_GT(rect.xMin(), Eng::Screen::width() / 2.0f) << "on the right";
+    EXPECT_LT(rect.yMax(), Eng::Screen::height() / 2.0f) << "in the lower half";
+    EXPECT_GT(Share(*shot, rect, DropRed), 0.5f) << "the disc";
+    const Eng::Rect middle(rect.center().x - rect.width * 0.1f, rect.center().y - rect.height * 0.2f, rect.width * 0.2f,
+                           rect.height * 0.4f);
+    EXPECT_GT(Share(*shot, middle, White), 0.5f) << "the arrow";
+
+    Eng::PointerEventData click;
+    button->GetComponent<Eng::Button>()->OnPointerClick(click);
+    EXPECT_TRUE(hands->IsEmpty());
+    Frames(30);
+    shot = Shot("drop-all-clicked");
+    EXPECT_LT(Share(*shot, rect, DropRed), 0.02f) << "gone after the click";
+    EXPECT_LT(Share(*hidden, rect, DropRed), 0.02f) << "and not there before anything was carried";
     EXPECT_TRUE(log.Messages(Eng::LogType::Error).empty());
 }
 
