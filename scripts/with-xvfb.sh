@@ -34,4 +34,8 @@ display="$(head -n1 "$displayfile")"
 export DISPLAY=":$display"
 # No sound card on a virtual display; SDL's silent driver keeps the audio path running.
 export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
+# Under the sanitizers the leak check stays with the headless suites: at the exit of a window
+# program (X client, Mesa and SDL's audio threads still alive) the leak checker's stop-the-world
+# tracer now and then crashes ("Tracer caught signal 11") after every test has passed.
+if [ -n "${ASAN_OPTIONS:-}" ]; then export ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0"; fi
 "$@"
