@@ -1,5 +1,7 @@
 #include "engine/camera/CameraBrain.h"
 
+#include <cstring>
+
 #include "engine/camera/Camera.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/data/TypeRegistry.h"
@@ -46,6 +48,25 @@ void CameraBrain::FixedStepper::FixedStep() {
     _brain.Step(_brain.ignoreTimeScale ? Time::fixedUnscaledDeltaTime() : Time::fixedDeltaTime());
 }
 
+namespace {
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+bool SameLens(const LensSettings& a, const Camera& camera) {
+    return SameBits(a, LensSettings{camera.fieldOfView, camera.orthographicSize, camera.nearClipPlane,
+                                    camera.farClipPlane});
+}
+}  // namespace
+
+// A settled view: the same pose as it put on last, nothing moved since and the lens is as it
+// left it, so applying again would change nothing.
+bool CameraBrain::StillApplied() const {
+    return _appliedAt == Transform::anyPoseVersion() && _appliedCamera == _camera &&
+           SameBits(_applied.position, _output.position) && SameBits(_applied.rotation, _output.rotation) &&
+           (!_camera || SameLens(_output.lens, *_camera));
+}
+
 void CameraBrain::Step(float dt) {
     VirtualCamera* live = VirtualCamera::HighestPriority();
     VirtualCamera* previous = _active.Get();
@@ -77,7 +98,12 @@ void CameraBrain::Step(float dt) {
         _camera = GetComponent<Camera>();
         _cameraFoundAt = SceneObject::hierarchyVersion();
     }
-    _output.ApplyTo(*transform(), _camera);
+    if (!StillApplied()) {
+        _output.ApplyTo(*transform(), _camera);
+        _applied = _output;
+        _appliedCamera = _camera;
+        _appliedAt = Transform::anyPoseVersion();
+    }
 
     if (switched) cameraActivatedEvent.Invoke(live, previous);
 }

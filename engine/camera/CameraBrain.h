@@ -69,6 +69,7 @@ private:
 
     void Step(float dt);
     float FrameDelta() const;
+    bool StillApplied() const;
 
     Ref<VirtualCamera> _active;
     std::optional<CameraBlend> _blend;
@@ -76,6 +77,10 @@ private:
     // The camera it drives, looked up again only once the hierarchy changed.
     std::uint64_t _cameraFoundAt = 0;
     Camera* _camera = nullptr;
+    // What it last put on the camera, and anyPoseVersion just after.
+    CameraState _applied;
+    const Camera* _appliedCamera = nullptr;
+    std::uint64_t _appliedAt = 0;
     FixedStepper _fixedStepper{*this};
 };
 

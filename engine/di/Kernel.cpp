@@ -70,7 +70,7 @@ void Kernel::List::ForEach(F&& f) {
             Guarded([&, o = _entries[i].object] { f(o); });
         else
             _holes = true;
-    if (--_iterating == 0) Settle();
+    if (--_iterating == 0) SettleIfNeeded();
 }
 
 template <class F>
@@ -81,7 +81,7 @@ void Kernel::List::ForEachReverse(F&& f) {
             Guarded([&, o = _entries[i].object] { f(o); });
         else
             _holes = true;
-    if (--_iterating == 0) Settle();
+    if (--_iterating == 0) SettleIfNeeded();
 }
 
 void Kernel::AddInitializable(IInitializable* object, int order) {
@@ -116,13 +116,11 @@ void Kernel::Initialize() {
     _initializables.ForEach([](void* o) { static_cast<IInitializable*>(o)->Initialize(); });
 }
 
-void Kernel::Tick() {
-    if (!_initialized || _disposed) return;
+void Kernel::TickAll() {
     _tickables.ForEach([](void* o) { static_cast<ITickable*>(o)->Tick(); });
 }
 
-void Kernel::FixedTick() {
-    if (!_initialized || _disposed) return;
+void Kernel::FixedTickAll() {
     _fixedTickables.ForEach([](void* o) { static_cast<IFixedTickable*>(o)->FixedTick(); });
 }
 

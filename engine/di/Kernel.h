@@ -64,14 +64,22 @@ public:
     void RemoveDisposable(IDisposable* object);
 
     void Initialize();
-    void Tick();
-    void FixedTick();
+    // Inline: most kernels have nothing to tick, and frames ask every one of them.
+    void Tick() {
+        if (_initialized && !_disposed && !_tickables.empty()) TickAll();
+    }
+    void FixedTick() {
+        if (_initialized && !_disposed && !_fixedTickables.empty()) FixedTickAll();
+    }
     void Dispose();
 
     bool IsInitialized() const { return _initialized; }
     bool IsDisposed() const { return _disposed; }
 
 private:
+    void TickAll();
+    void FixedTickAll();
+
     struct Entry {
         void* object;
         int order;
@@ -92,8 +100,13 @@ private:
             _entries.clear();
             _pending.clear();
         }
+        bool empty() const { return _entries.empty() && _pending.empty(); }
 
     private:
+        // Most passes leave nothing to settle: only then is it worth a call.
+        void SettleIfNeeded() {
+            if (_holes || !_pending.empty()) Settle();
+        }
         void Settle();
         std::vector<Entry> _entries;
         std::vector<Entry> _pending;

@@ -39,8 +39,11 @@ void DebugConsoleWindow::Fields(FieldVisitor& v) {
 
 bool DebugConsoleWindow::shown() const {
     if (!console || !isActiveAndEnabled()) return false;
-    const Canvas* canvas = sceneObject()->GetComponent<Canvas>();
-    return !canvas || canvas->enabled();
+    if (_canvasFoundAt != SceneObject::hierarchyVersion()) {
+        _canvas = sceneObject()->GetComponent<Canvas>();
+        _canvasFoundAt = SceneObject::hierarchyVersion();
+    }
+    return !_canvas || _canvas->enabled();
 }
 
 void DebugConsoleWindow::LateUpdate() {

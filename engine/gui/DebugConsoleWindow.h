@@ -1,11 +1,14 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/gui/DebugConsole.h"
 #include "engine/scene/Behaviour.h"
 
 namespace Eng {
+
+class Canvas;
 
 // Draws a DebugConsole as a GUI window along the bottom of the screen: its log lines coloured by
 // level (colour tags rendered), a "Clear" button and an input line that runs the typed command on
@@ -27,6 +30,9 @@ private:
     void DrawLines();
     void DrawInput();
 
+    // The canvas on its object, looked up again when the hierarchy changed.
+    mutable const Canvas* _canvas = nullptr;
+    mutable std::uint64_t _canvasFoundAt = 0;
     float _designWidth = 540.0f;   // screen width at which the console is drawn at scale 1
     float _heightFraction = 0.4f;  // of the screen, from the bottom
     std::string _input;

@@ -23,7 +23,10 @@ struct Event {
 
 struct Buttons {
     std::set<int> held, down, up;
-    void BeginFrame() { down.clear(), up.clear(); }
+    void BeginFrame() {
+        if (!down.empty()) down.clear();
+        if (!up.empty()) up.clear();
+    }
     // False when the change must wait for the next frame (the opposite change happened this frame).
     bool Apply(int id, bool pressed) {
         if (pressed) {
@@ -107,6 +110,11 @@ Vector3 Input::mousePosition() { return Vector3(S().mouse); }
 bool Input::GetMouseButton(int button) { return S().mouseButtons.held.count(button) > 0; }
 bool Input::GetMouseButtonDown(int button) { return S().mouseButtons.down.count(button) > 0; }
 bool Input::GetMouseButtonUp(int button) { return S().mouseButtons.up.count(button) > 0; }
+Input::ButtonState Input::GetMouseButtonState(int button) {
+    const Buttons& b = S().mouseButtons;
+    if (b.held.empty() && b.up.empty()) return {};  // down implies held
+    return {b.held.count(button) > 0, b.down.count(button) > 0, b.up.count(button) > 0};
+}
 
 bool Input::GetKey(KeyCode key) { return S().keys.held.count(static_cast<int>(key)) > 0; }
 bool Input::GetKeyDown(KeyCode key) { return S().keys.down.count(static_cast<int>(key)) > 0; }
@@ -159,10 +167,13 @@ void Input::FeedKey(KeyCode key, bool pressed) {
 
 void Input::BeginFrame() {
     State& s = S();
-    std::erase_if(s.touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
-    for (Touch& t : s.touches) {
-        t.phase = TouchPhase::Stationary;
-        t.deltaPosition = Vector2();
+    if (!s.touches.empty()) {
+        std::erase_if(s.touches,
+                      [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+        for (Touch& t : s.touches) {
+            t.phase = TouchPhase::Stationary;
+            t.deltaPosition = Vector2();
+        }
     }
     s.mouseButtons.BeginFrame();
     s.keys.BeginFrame();

@@ -44,6 +44,13 @@ public:
     static bool GetMouseButton(int button);
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButtonUp(int button);
+    // The three of a button at once, for a reader that asks every frame.
+    struct ButtonState {
+        bool held = false;
+        bool down = false;
+        bool up = false;
+    };
+    static ButtonState GetMouseButtonState(int button);
 
     static bool GetKey(KeyCode key);
     static bool GetKeyDown(KeyCode key);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -136,13 +137,17 @@ void PhysicsWorld::SyncTransforms() {
     const std::uint64_t hierarchy = SceneObject::hierarchyVersion();
     const bool all = hierarchy != _syncedHierarchy;
     _syncedHierarchy = hierarchy;
+    // While no pose anywhere changed, the colliders' recorded pose versions still hold.
+    const bool moved = Transform::anyPoseVersion() != _syncedAnyPoses;
+    _syncedAnyPoses = Transform::anyPoseVersion();
     for (Collider* c : _colliders) {
         if (!c) continue;
         Synced& last = _synced[c->_handle];
-        const std::uint64_t poses = c->transform()->worldPoseVersion();
+        const std::uint64_t poses = moved || !last.valid ? c->transform()->worldPoseVersion() : last.poses;
         const Collider::ShapeInputs inputs = c->shapeInputs();
         const CollisionWorld::Entry& entry = _queries.Get(c->_handle);
-        if (!all && last.valid && last.poses == poses && last.inputs == inputs &&
+        if (!all && last.valid && last.poses == poses &&
+            std::memcmp(last.inputs.data(), inputs.data(), sizeof(inputs)) == 0 &&
             entry.layer == c->sceneObject()->layer() && entry.isTrigger == c->isTrigger)
             continue;
         Sync(*c);
@@ -270,6 +275,7 @@ void PhysicsWorld::ResolveContacts(Rigidbody& body, Vector3& v) {
 }
 
 void PhysicsWorld::FindContacts() {
+    if (_bodies.empty() && _pairs.empty()) return;  // contacts start from bodies: none to find or end
     for (auto& [key, pair] : _pairs) pair.seen = false;
     std::vector<Event> found;
     for (std::size_t bi = 0; bi < _bodies.size(); ++bi) {

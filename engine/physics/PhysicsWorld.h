@@ -103,6 +103,7 @@ private:
     };
     std::vector<Synced> _synced;
     std::uint64_t _syncedHierarchy = 0;
+    std::uint64_t _syncedAnyPoses = 0;
     std::uint64_t _step = 0;
     std::unordered_map<std::uint64_t, Pair> _pairs;
     std::vector<Event> _pending;

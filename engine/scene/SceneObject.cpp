@@ -17,6 +17,11 @@ SceneObject::~SceneObject() {
     while (!_components.empty()) _components.pop_back();
 }
 
+void SceneObject::HierarchyChanged() {
+    ++s_hierarchyVersion;
+    ++Transform::s_anyPoseVersion;  // a new parent moves the world pose
+}
+
 SceneObject* SceneObject::Make(std::string_view name, Transform* parent, Scene* scene, bool dormant) {
     Engine& engine = Engine::Get();
     SceneObject* parentObject = parent ? parent->sceneObject() : nullptr;

@@ -115,7 +115,7 @@ private:
     void SetSceneRecursive(Scene* scene);
     template <class T, class F>
     bool VisitChildren(bool includeInactive, F&& visit) const;
-    static void HierarchyChanged() { ++s_hierarchyVersion; }
+    static void HierarchyChanged();
 
     static inline std::uint64_t s_hierarchyVersion = 1;
 

@@ -139,9 +139,23 @@ void Transform::CopyPoseFrom(const Transform& other) {
     PoseChanged();
 }
 
+Transform::WorldCache& Transform::FreshCache() const {
+    if (_world.at != s_anyPoseVersion) {
+        _world.at = s_anyPoseVersion;
+        _world.hasPosition = _world.hasRotation = false;
+    }
+    return _world;
+}
+
 Vector3 Transform::position() const {
     const Transform* p = parent();
-    return p ? p->TransformPoint(_localPosition) : _localPosition;
+    if (!p) return _localPosition;
+    WorldCache& cache = FreshCache();
+    if (!cache.hasPosition) {
+        cache.position = p->TransformPoint(_localPosition);
+        cache.hasPosition = true;
+    }
+    return cache.position;
 }
 
 void Transform::SetPosition(const Vector3& position) {
@@ -151,7 +165,13 @@ void Transform::SetPosition(const Vector3& position) {
 
 Quaternion Transform::rotation() const {
     const Transform* p = parent();
-    return p ? p->rotation() * _localRotation : _localRotation;
+    if (!p) return _localRotation;
+    WorldCache& cache = FreshCache();
+    if (!cache.hasRotation) {
+        cache.rotation = p->rotation() * _localRotation;
+        cache.hasRotation = true;
+    }
+    return cache.rotation;
 }
 
 void Transform::SetRotation(const Quaternion& rotation) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -12,23 +13,28 @@ namespace Eng {
 
 // Pose and place in the hierarchy: a local position, rotation and scale relative to the parent, and
 // ordered children. Every scene object has exactly one. World values are computed from the chain of
-// parents on each read.
+// parents, and the world position and rotation kept until any pose or parent changes.
 class Transform : public Component {
 public:
     Transform() = default;
 
+    // Writing the value a field already holds is no change: frames that re-apply an unchanged
+    // pose (a settled camera) leave every cache of poses valid.
     Vector3 localPosition() const { return _localPosition; }
     void SetLocalPosition(const Vector3& position) {
+        if (SameBits(_localPosition, position)) return;
         _localPosition = position;
         PoseChanged();
     }
     Quaternion localRotation() const { return _localRotation; }
     void SetLocalRotation(const Quaternion& rotation) {
+        if (SameBits(_localRotation, rotation)) return;
         _localRotation = rotation;
         PoseChanged();
     }
     Vector3 localScale() const { return _localScale; }
     void SetLocalScale(const Vector3& scale) {
+        if (SameBits(_localScale, scale)) return;
         _localScale = scale;
         PoseChanged();
     }
@@ -41,6 +47,9 @@ public:
     // (Versions only grow, so their sum does whenever any of them does; a change of parents is
     // told by SceneObject::hierarchyVersion.)
     std::uint64_t worldPoseVersion() const;
+    // Grows with every change of any transform's pose and of the hierarchy, process wide: while it
+    // stays, no world pose anywhere changed, the first thing a per-frame check can ask.
+    static std::uint64_t anyPoseVersion() { return s_anyPoseVersion; }
 
     Vector3 position() const;
     void SetPosition(const Vector3& position);
@@ -85,17 +94,43 @@ public:
     bool IsChildOf(const Transform* parent) const;
 
 protected:
-    void PoseChanged() { ++_poseVersion; }
+    void PoseChanged() {
+        ++_poseVersion;
+        ++s_anyPoseVersion;
+    }
 
 private:
     friend class SceneObject;
+    template <class T>
+    static bool SameBits(const T& a, const T& b) {
+        return std::memcmp(&a, &b, sizeof(T)) == 0;
+    }
     std::vector<std::unique_ptr<SceneObject>>* Siblings() const;
     void CopyPoseFrom(const Transform& other);
+    // The world values as last computed, while anyPoseVersion stays what it was then. A copy
+    // starts empty: it may stand under other parents.
+    struct WorldCache {
+        WorldCache() = default;
+        WorldCache(const WorldCache&) {}
+        WorldCache& operator=(const WorldCache&) {
+            at = 0;
+            return *this;
+        }
+        std::uint64_t at = 0;
+        Vector3 position;
+        Quaternion rotation;
+        bool hasPosition = false;
+        bool hasRotation = false;
+    };
+    WorldCache& FreshCache() const;
+
+    static inline std::uint64_t s_anyPoseVersion = 1;
 
     Vector3 _localPosition;
     Quaternion _localRotation;
     Vector3 _localScale = Vector3::one;
     std::uint64_t _poseVersion = 0;
+    mutable WorldCache _world;
 };
 
 }  // namespace Eng

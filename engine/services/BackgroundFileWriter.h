@@ -32,6 +32,7 @@ public:
     // The errors of the writes since the last call, oldest first. Cheap while there are none: the
     // owner asks every frame.
     std::vector<std::string> TakeErrors();
+    bool hasErrors() const { return _hasErrors.load(std::memory_order_acquire); }
 
 private:
     void Run();

@@ -109,7 +109,7 @@ void SaveStore::Flush() {
 }
 
 void SaveStore::ReportWriteErrors() {
-    if (!_writer) return;
+    if (!_writer || !_writer->hasErrors()) return;
     for (const std::string& error : _writer->TakeErrors())
         Debug::LogError("Save file \"" + _path.string() + "\" could not be written: " + error);
 }

@@ -1,6 +1,7 @@
 #include "engine/ui/Canvas.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "engine/camera/Camera.h"
@@ -76,9 +77,22 @@ bool Same(const Vector3& a, const Vector3& b) { return a.x == b.x && a.y == b.y 
 bool Same(const Quaternion& a, const Quaternion& b) { return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w; }
 }  // namespace
 
-// Every frame, so it costs a few comparisons unless something it depends on changed. (They
-// compare values at hand with the record: a record just written would be read back before its
-// stores land.)
+Canvas::Lens Canvas::LensOf(const Camera& camera) {
+    return {camera.orthographic, camera.orthographicSize, camera.fieldOfView, camera.aspect()};
+}
+
+Canvas::Inputs Canvas::InputsNow(const Lookups& found, const Camera* camera) const {
+    return {Transform::anyPoseVersion(),
+            found.version,
+            camera,
+            Screen::width(),
+            Screen::height(),
+            std::bit_cast<std::uint32_t>(scaleFactor),
+            std::bit_cast<std::uint32_t>(planeDistance)};
+}
+
+// Every frame, so it costs a few comparisons unless something it depends on changed: while no
+// pose anywhere changed, the inputs at hand decide without the camera's geometry.
 void Canvas::UpdateFromScreen() {
     const Lookups& found = lookups();
     if (!found.root || !found.rect) return;
@@ -86,28 +100,37 @@ void Canvas::UpdateFromScreen() {
         renderMode == RenderMode::ScreenSpaceOverlay || (renderMode == RenderMode::ScreenSpaceCamera && !worldCamera);
     if (!overlay && renderMode != RenderMode::ScreenSpaceCamera) return;  // world space: stays where it was put
     if (found.scaler && found.scaler->isActiveAndEnabled()) scaleFactor = found.scaler->ComputeScaleFactor();
-
-    const int width = Screen::width();
-    const int height = Screen::height();
     const Camera* camera = overlay ? nullptr : worldCamera.Get();
+    if (_placed.inputs == InputsNow(found, camera) && (!camera || _placed.lens == LensOf(*camera))) return;
+    Place(found, camera);
+}
+
+// (Compares values at hand with the record: a record just written would be read back before its
+// stores land.)
+void Canvas::Place(const Lookups& found, const Camera* camera) {
+    Inputs inputs = InputsNow(found, camera);
+    const Lens lens = camera ? LensOf(*camera) : Lens{};
     Vector3 center;
     Quaternion rotation;
     float viewHeight = 0.0f;
     if (camera) {
         center = camera->ViewportToWorldPoint({0.5f, 0.5f, planeDistance});
         rotation = camera->transform()->rotation();
-        viewHeight = camera->orthographic ? 2.0f * camera->orthographicSize
-                                          : 2.0f * planeDistance * std::tan(camera->fieldOfView * 0.5f * Mathf::Deg2Rad);
+        viewHeight = lens.orthographic ? 2.0f * lens.orthographicSize
+                                       : 2.0f * planeDistance * std::tan(lens.fieldOfView * 0.5f * Mathf::Deg2Rad);
     }
     RectTransform& rect = *found.rect;
-    const Placement& last = _placed;
-    if (last.hierarchy == found.version && last.screenWidth == width && last.screenHeight == height &&
-        last.scaleFactor == scaleFactor && last.camera == camera && Same(last.center, center) &&
-        Same(last.rotation, rotation) && last.viewHeight == viewHeight && last.poses == rect.worldPoseVersion())
+    Placement& last = _placed;
+    Inputs sinceMoved = inputs;
+    sinceMoved.anyPoses = last.inputs.anyPoses;
+    if (last.inputs == sinceMoved && last.lens == lens && Same(last.center, center) && Same(last.rotation, rotation) &&
+        last.viewHeight == viewHeight && last.poses == rect.worldPoseVersion()) {
+        last.inputs.anyPoses = inputs.anyPoses;  // something else moved
         return;
+    }
 
-    const float w = static_cast<float>(width);
-    const float h = static_cast<float>(height);
+    const float w = static_cast<float>(inputs.screenWidth);
+    const float h = static_cast<float>(inputs.screenHeight);
     const float s = scaleFactor > 0.0f ? scaleFactor : 1.0f;
     const Vector2 size(w / s, h / s);
     if (camera) {
@@ -115,7 +138,8 @@ void Canvas::UpdateFromScreen() {
     } else {
         rect.DriveAsRoot(size, {w * 0.5f, h * 0.5f, 0.0f}, Quaternion::identity, s);
     }
-    _placed = {found.version, rect.worldPoseVersion(), width, height, scaleFactor, camera, center, rotation, viewHeight};
+    inputs.anyPoses = Transform::anyPoseVersion();
+    _placed = {inputs, rect.worldPoseVersion(), lens, center, rotation, viewHeight};
 }
 
 void Canvas::OnEnable() {

@@ -58,17 +58,35 @@ private:
         return _lookups.version == SceneObject::hierarchyVersion() ? _lookups : LookUp();
     }
     const Lookups& LookUp() const;
+    void Place(const Lookups& found, const Camera* camera);
 
-    // What the canvas was last placed from, and the world pose version of its rectangle just
-    // after. While the screen, the scale and the camera stay so, nothing
-    // in that chain moved and no object changed its parent, placing again would change nothing.
-    struct Placement {
+    // What the canvas was last placed from, the world pose version of its rectangle just after,
+    // and anyPoseVersion when it was last found in place. While the screen, the scale and the
+    // camera stay so and no pose changed anywhere, placing again would change nothing.
+    struct Lens {
+        bool orthographic = false;
+        float orthographicSize = 0.0f;
+        float fieldOfView = 0.0f;
+        float aspect = 0.0f;
+        bool operator==(const Lens&) const = default;
+    };
+    static Lens LensOf(const Camera& camera);
+    // The inputs asked every frame, floats by their bits: whole-word comparisons are cheap.
+    struct Inputs {
+        std::uint64_t anyPoses = 0;
         std::uint64_t hierarchy = 0;  // 0: never placed
-        std::uint64_t poses = 0;
+        const Camera* camera = nullptr;
         int screenWidth = 0;
         int screenHeight = 0;
-        float scaleFactor = 0.0f;
-        const Camera* camera = nullptr;  // and where it puts the canvas, for a camera canvas
+        std::uint32_t scaleFactor = 0;
+        std::uint32_t planeDistance = 0;
+        bool operator==(const Inputs&) const = default;
+    };
+    Inputs InputsNow(const Lookups& found, const Camera* camera) const;
+    struct Placement {
+        Inputs inputs;
+        std::uint64_t poses = 0;
+        Lens lens;
         Vector3 center;
         Quaternion rotation;
         float viewHeight = 0.0f;

@@ -230,9 +230,7 @@ void EventSystem::Process() {
     Tracked& slot = Pointer(-1, position, created);
     slot.data->delta = position - slot.data->position;
     slot.data->position = position;
-    const bool down = Input::GetMouseButtonDown(0);
-    const bool up = Input::GetMouseButtonUp(0);
-    const bool held = Input::GetMouseButton(0);
+    const auto [held, down, up] = Input::GetMouseButtonState(0);
     if (!down && !up && !held) return;  // nothing to route: the usual frame
     // Handlers may drop the pointer's record: this copy keeps it while it is routed.
     const std::shared_ptr<PointerEventData> data = slot.data;

@@ -213,14 +213,20 @@ void LayoutRebuilder::MarkLayoutForRebuild(RectTransform& rect) {
 
 bool LayoutRebuilder::IsRebuildingLayout() { return rebuilding; }
 
-void LayoutRebuilder::RebuildMarked() {
-    if (rebuilding || Marked().empty()) return;
+namespace {
+// Apart from the check, which runs twice a frame and mostly finds nothing marked.
+[[gnu::noinline]] void RebuildBatch() {
     std::vector<Ref<RectTransform>> batch;
     batch.swap(Marked());
     rebuilding = true;
     for (const Ref<RectTransform>& r : batch)
-        if (RectTransform* rt = r.Get()) ForceRebuildLayoutImmediate(*rt);
+        if (RectTransform* rt = r.Get()) LayoutRebuilder::ForceRebuildLayoutImmediate(*rt);
     rebuilding = false;
+}
+}  // namespace
+
+void LayoutRebuilder::RebuildMarked() {
+    if (!rebuilding && !Marked().empty()) RebuildBatch();
 }
 
 }  // namespace Eng

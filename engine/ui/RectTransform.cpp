@@ -90,6 +90,7 @@ void RectTransform::ChangeKeepingChildren(F&& change) {
     const Rect before = rect();
     const Vector2 anchored = anchoredPosition();
     change();
+    PoseChanged();  // the rectangle is part of the placement, whether or not the position moves
     SetAnchoredPosition(anchored);
     const Rect after = rect();
     if (before.x != after.x || before.y != after.y || before.width != after.width || before.height != after.height)

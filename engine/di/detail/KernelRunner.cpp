@@ -69,12 +69,14 @@ template <class F>
 void KernelRunner::ForEach(F&& f) {
     // Contexts that run meanwhile join from the next pass; dead ones are dropped.
     const std::size_t count = _contexts.size();
+    bool dead = false;
     for (std::size_t i = 0; i < count && i < _contexts.size(); ++i) {
         Context* c = _contexts[i].Get();
+        dead |= !c;
         if (!c || !c->_ran || !c->isActiveAndEnabled()) continue;
         f(*c, c->_container->GetKernel());
     }
-    std::erase_if(_contexts, [](const Ref<Context>& c) { return !c; });
+    if (dead) std::erase_if(_contexts, [](const Ref<Context>& c) { return !c; });
 }
 
 }  // namespace Eng::Di::detail
