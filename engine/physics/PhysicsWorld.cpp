@@ -367,7 +367,7 @@ void PhysicsWorld::DropPairsOf(Collider& c) {
 }
 
 void PhysicsWorld::Flush() {
-    if (_delivering) return;
+    if (_delivering || _pending.empty()) return;
     _delivering = true;
     for (std::size_t i = 0; i < _pending.size(); ++i) {
         const Event e = _pending[i];

@@ -227,7 +227,10 @@ void EventSystem::Process() {
     const Vector3 mouse = Input::mousePosition();
     const Vector2 position(mouse.x, mouse.y);
     bool created = false;
-    Tracked& slot = Pointer(-1, position, created);
+    // What is left is the mouse's record, if any: no look-up for it.
+    const auto left = _pointers.begin();
+    Tracked& slot = left != _pointers.end() && left->second.data ? left->second : Pointer(-1, position, created);
+    slot.raycastCurrent = false;
     slot.data->delta = position - slot.data->position;
     slot.data->position = position;
     const auto [held, down, up] = Input::GetMouseButtonState(0);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -272,6 +273,29 @@ TEST_F(CameraBrainTest, ComponentsAddedOrRemovedAfterTheFirstFramesTakeEffect) {
     replacement->fieldOfView = 90.0f;
     frames(1);
     EXPECT_EQ(replacement->fieldOfView, 45.0f) << "the brain drives the camera that is there now";
+}
+
+// A settled view is not written again, but whatever changes the camera behind the brain's back
+// is put right at the next frame.
+TEST_F(CameraBrainTest, ASettledViewIsPutBackAfterTheCameraWasChangedByHand) {
+    Make("Only", {1, 2, 3}, 10, 50.0f, 30.0f);
+    frames(2);
+    const Vector3 position = seen();
+    const std::vector<std::pair<std::string, std::function<void()>>> changes = {
+        {"moved", [&] { camera->transform()->SetPosition({9, 9, 9}); }},
+        {"turned", [&] { camera->transform()->SetRotation(Quaternion::Euler(0, 0, 45)); }},
+        {"its field of view", [&] { camera->fieldOfView = 90.0f; }},
+        {"its clip planes", [&] { camera->nearClipPlane = 2.0f; }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        change();
+        frames(1);
+        ExpectNear(seen(), position, kTolerance);
+        ExpectNear(camera->transform()->forward(), Quaternion::Euler(0, 30, 0) * Vector3::forward, kTolerance);
+        EXPECT_EQ(camera->fieldOfView, 50.0f);
+        EXPECT_EQ(camera->nearClipPlane, LensSettings{}.nearClipPlane);
+    }
 }
 
 }  // namespace

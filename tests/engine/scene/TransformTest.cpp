@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
+#include <vector>
+
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/Scene.h"
@@ -60,6 +64,64 @@ TEST_F(TransformTest, NonUniformScaleRoundTripsExactly) {
     b->SetLocalScale({2, 1, 1});
     const Vector3 p(0.3f, -1.2f, 4.0f);
     EXPECT_THAT(b->InverseTransformPoint(b->TransformPoint(p)), Near(p));
+}
+
+// World poses are kept between reads: every change that moves a descendant must show at once.
+TEST_F(TransformTest, AWorldPoseReadBeforeAChangeFollowsTheChange) {
+    struct Case {
+        const char* name;
+        std::function<void(Eng::Transform& grandparent, Eng::Transform& parent, Eng::Transform& other)> change;
+    };
+    const std::vector<Case> cases = {
+        {"grandparent moved", [](auto& g, auto&, auto&) { g.SetLocalPosition({0, 5, 0}); }},
+        {"grandparent turned", [](auto& g, auto&, auto&) { g.SetLocalRotation(Quaternion::Euler(0, 0, 90)); }},
+        {"parent scaled", [](auto&, auto& p, auto&) { p.SetLocalScale({3, 3, 3}); }},
+        {"parent moved under another", [](auto&, auto& p, auto& o) { p.SetParent(&o, false); }},
+        {"parent moved to the root", [](auto&, auto& p, auto&) { p.SetParent(nullptr, false); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* grandparent = Make("Grandparent");
+        grandparent->SetLocalPosition({10, 0, 0});
+        auto* parent = Make("Parent", grandparent);
+        parent->SetLocalRotation(Quaternion::Euler(0, 90, 0));
+        auto* other = Make("Other");
+        other->SetLocalPosition({0, 0, -7});
+        auto* child = Make("Child", parent);
+        child->SetLocalPosition({0, 0, 1});
+        (void)child->position();  // read, and kept
+        (void)child->rotation();
+
+        c.change(*grandparent, *parent, *other);
+        // The pose worked out again from the local values up the chain.
+        Vector3 expected = child->localPosition();
+        Quaternion rotation = child->localRotation();
+        for (Eng::Transform* t = child->parent(); t; t = t->parent()) {
+            expected = t->localPosition() + t->localRotation() * Vector3::Scale(t->localScale(), expected);
+            rotation = t->localRotation() * rotation;
+        }
+        EXPECT_THAT(child->position(), Near(expected));
+        EXPECT_THAT(child->rotation() * Vector3(0, 0, 1), Near(rotation * Vector3(0, 0, 1)));
+    }
+}
+
+// A write of the value a transform already holds is no change: caches of poses stay valid.
+TEST_F(TransformTest, WritingTheSamePoseChangesNoVersion) {
+    auto* t = Make("T");
+    t->SetLocalPosition({1, 2, 3});
+    t->SetLocalRotation(Quaternion::Euler(10, 20, 30));
+    t->SetLocalScale({2, 2, 2});
+    const std::uint64_t own = t->poseVersion(), any = Eng::Transform::anyPoseVersion();
+    t->SetLocalPosition({1, 2, 3});
+    t->SetLocalRotation(Quaternion::Euler(10, 20, 30));
+    t->SetLocalScale({2, 2, 2});
+    t->SetPosition(t->position());
+    EXPECT_EQ(t->poseVersion(), own);
+    EXPECT_EQ(Eng::Transform::anyPoseVersion(), any);
+
+    t->SetLocalPosition({1, 2, 4});
+    EXPECT_GT(t->poseVersion(), own);
+    EXPECT_GT(Eng::Transform::anyPoseVersion(), any);
 }
 
 TEST_F(TransformTest, SetParentKeepsWorldPoseOrLocalPose) {

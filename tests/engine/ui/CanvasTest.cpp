@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -121,6 +122,26 @@ TEST_F(CanvasTest, ACameraCanvasFollowsItsCamera) {
         frames();
         EXPECT_EQ(rect->position(), camera->ViewportToWorldPoint({0.5f, 0.5f, 10}));
         EXPECT_FLOAT_EQ(rect->lossyScale().y * rect->sizeDelta().y, 2 * camera->orthographicSize);
+    }
+    // With nothing moved, a change of the lens or the distance alone places it again.
+    const std::vector<std::pair<std::string, std::function<void()>>> changes = {
+        {"a larger orthographic size", [&] { camera->orthographicSize = 8; }},
+        {"a plane further away", [&] { canvas->planeDistance = 20; }},
+        {"a perspective lens", [&] {
+             camera->orthographic = false;
+             camera->fieldOfView = 40;
+         }},
+        {"a narrower view", [&] { camera->fieldOfView = 25; }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        change();
+        frames();
+        const float viewHeight = camera->orthographic
+                                     ? 2 * camera->orthographicSize
+                                     : 2 * canvas->planeDistance * std::tan(camera->fieldOfView * 0.5f * Mathf::Deg2Rad);
+        EXPECT_EQ(rect->position(), camera->ViewportToWorldPoint({0.5f, 0.5f, canvas->planeDistance}));
+        EXPECT_FLOAT_EQ(rect->lossyScale().y * rect->sizeDelta().y, viewHeight);
     }
 }
 
