@@ -146,7 +146,9 @@ TEST_F(UnitRowsTest, TheRowShowsTheSavedPurchasesTheOpenUnitAndTheOffers) {
         }
         for (int i = 0; i < desks->Count(); ++i) {
             EXPECT_EQ(desk(i)->visual()->activeSelf(), c.states[i] == State::Bought) << "desk " << i;
-            if (c.states[i] == State::Bought) EXPECT_TRUE(desk(i)->isActive()) << "desk " << i;
+            if (c.states[i] == State::Bought) {
+                EXPECT_TRUE(desk(i)->isActive()) << "desk " << i;
+            }
         }
     }
 }
@@ -309,7 +311,7 @@ TEST_F(UnitRowsTest, TheDefaultPaymentFollowsTheSettingsCurve) {
     const auto saved = settings.defaultPaymentConfig;
     EXPECT_EQ(payments->GetPayment(3), 0) << "no curve set";
     settings.defaultPaymentConfig = std::make_shared<OrvikCore::Game::UpgradePropertyDataConfig>();
-    settings.defaultPaymentConfig->valueConfig = {10, 5, OrvikCore::Game::GameBalanceFormula::Plus};
+    settings.defaultPaymentConfig->valueConfig = {.start = 10, .step = 5, .formula = OrvikCore::Game::GameBalanceFormula::Plus, .measuringUnit = {}};
     for (const auto& [modificator, payment] : std::vector<std::pair<int, int>>{{1, 10}, {2, 15}, {5, 30}})
         EXPECT_EQ(payments->GetPayment(modificator), payment) << modificator;
     settings.defaultPaymentConfig = saved;
