@@ -83,7 +83,8 @@ protected:
     void PlayBuyVfx(TestDesk*) override { ++vfxPlayed; }
 
 private:
-    OrvikCore::Game::GameBalancePropertyConfig _price{.start = 100, .step = 100, .formula = OrvikCore::Game::GameBalanceFormula::Plus, .measuringUnit = {}};
+    OrvikCore::Game::GameBalancePropertyConfig _price{
+        .start = 100, .step = 100, .formula = OrvikCore::Game::GameBalanceFormula::Plus, .measuringUnit = {}};
 };
 
 // Opens the room's opening spot while the saved switch "TestOpeningCondition" is on (the

@@ -311,7 +311,8 @@ TEST_F(UnitRowsTest, TheDefaultPaymentFollowsTheSettingsCurve) {
     const auto saved = settings.defaultPaymentConfig;
     EXPECT_EQ(payments->GetPayment(3), 0) << "no curve set";
     settings.defaultPaymentConfig = std::make_shared<OrvikCore::Game::UpgradePropertyDataConfig>();
-    settings.defaultPaymentConfig->valueConfig = {.start = 10, .step = 5, .formula = OrvikCore::Game::GameBalanceFormula::Plus, .measuringUnit = {}};
+    settings.defaultPaymentConfig->valueConfig = {
+        .start = 10, .step = 5, .formula = OrvikCore::Game::GameBalanceFormula::Plus, .measuringUnit = {}};
     for (const auto& [modificator, payment] : std::vector<std::pair<int, int>>{{1, 10}, {2, 15}, {5, 30}})
         EXPECT_EQ(payments->GetPayment(modificator), payment) << modificator;
     settings.defaultPaymentConfig = saved;
