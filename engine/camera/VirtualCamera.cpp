@@ -1,6 +1,7 @@
 #include "engine/camera/VirtualCamera.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/camera/CameraFraming.h"
 #include "engine/camera/CameraNoise.h"
@@ -57,7 +58,20 @@ const VirtualCamera::Parts& VirtualCamera::parts() {
     return _parts;
 }
 
+// A camera that follows and aims at nothing, with a lens as it was and a shake of no amplitude,
+// while no pose anywhere changed: its state is the last one.
+bool VirtualCamera::StateStillHolds(const CameraNoise* noise) const {
+    return _stateAt == Transform::anyPoseVersion() && _hasBodyPosition && !follow && !lookAt &&
+           std::memcmp(&_state.lens, &lens, sizeof(LensSettings)) == 0 && (!noise || noise->amplitudeGain == 0.0f);
+}
+
 const CameraState& VirtualCamera::UpdateState(float dt) {
+    CameraNoise* noise = parts().noise;
+    if (noise && !noise->isActiveAndEnabled()) noise = nullptr;
+    if (StateStillHolds(noise)) {
+        if (noise) noise->Advance(dt);  // its clock runs on
+        return _state;
+    }
     const Transform* own = transform();
     Vector3 position = own->position();
     Quaternion rotation = own->rotation();
@@ -76,10 +90,11 @@ const CameraState& VirtualCamera::UpdateState(float dt) {
     }
 
     _state = {position, rotation, lens};
-    if (CameraNoise* noise = parts().noise; noise && noise->isActiveAndEnabled()) {
+    if (noise) {
         noise->Advance(dt);
         noise->Apply(_state);
     }
+    _stateAt = Transform::anyPoseVersion();
     return _state;
 }
 

@@ -57,8 +57,11 @@ private:
     };
     const Parts& parts();
 
+    bool StateStillHolds(const CameraNoise* noise) const;
+
     Parts _parts;
     CameraState _state;
+    std::uint64_t _stateAt = 0;  // Transform::anyPoseVersion when _state was worked out
     Vector3 _bodyPosition;  // before noise, what damping moves on from
     bool _hasBodyPosition = false;
 };

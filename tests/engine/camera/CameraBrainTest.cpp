@@ -9,6 +9,7 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraFraming.h"
+#include "engine/camera/CameraNoise.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Engine.h"
 #include "engine/math/Quaternion.h"
@@ -296,6 +297,46 @@ TEST_F(CameraBrainTest, ASettledViewIsPutBackAfterTheCameraWasChangedByHand) {
         EXPECT_EQ(camera->fieldOfView, 50.0f);
         EXPECT_EQ(camera->nearClipPlane, LensSettings{}.nearClipPlane);
     }
+}
+
+// A virtual camera that stood still keeps its last state; each change of what it is placed from
+// reaches the camera at the next frame.
+TEST_F(CameraBrainTest, AStillVirtualCameraPassesOnEachChangeOfWhatPlacesIt) {
+    VirtualCamera* v = Make("Only", {1, 2, 3}, 10, 50.0f);
+    auto* noise = v->sceneObject()->AddComponent<CameraNoise>();
+    noise->amplitudeGain = 0.0f;
+    SceneObject* target = SceneObject::Create("Target");
+    target->transform()->SetPosition({1, 2, 13});
+    frames(3);
+    struct Case {
+        std::string name;
+        std::function<void()> change;
+        Vector3 position;
+        Vector3 forward;
+        float fieldOfView;
+    };
+    const std::vector<Case> cases = {
+        {"moved", [&] { v->transform()->SetPosition({4, 5, 6}); }, {4, 5, 6}, {0, 0, 1}, 50.0f},
+        {"a wider lens", [&] { v->lens.fieldOfView = 70.0f; }, {4, 5, 6}, {0, 0, 1}, 70.0f},
+        {"aimed at a target", [&] { v->lookAt = target->transform(); }, {4, 5, 6}, Vector3(-3, -3, 7).normalized(), 70.0f},
+        {"the target moved", [&] { target->transform()->SetPosition({4, 5, 0}); }, {4, 5, 6}, {0, 0, -1}, 70.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.change();
+        frames(2);
+        ExpectNear(seen(), c.position, kTolerance);
+        ExpectNear(camera->transform()->forward(), c.forward, kTolerance);
+        EXPECT_EQ(camera->fieldOfView, c.fieldOfView);
+    }
+    v->lookAt = nullptr;
+    v->transform()->SetRotation(Quaternion::identity);
+    frames(1);
+    const Vector3 still = seen();
+    noise->amplitudeGain = 1.0f;
+    noise->positionAmplitude = {1, 1, 1};
+    frames(1);
+    EXPECT_GT((seen() - still).magnitude(), 1e-4f) << "a shake that starts moves the camera";
 }
 
 }  // namespace
