@@ -61,12 +61,6 @@ protected:
     TestSupport::LocalHttpServer server;
 };
 
-auto Near(Eng::Color32 colour, int tolerance = 26) {
-    return [colour, tolerance](Eng::Color32 p) {
-        return std::abs(p.r - colour.r) <= tolerance && std::abs(p.g - colour.g) <= tolerance &&
-               std::abs(p.b - colour.b) <= tolerance;
-    };
-}
 auto White = [](Eng::Color32 p) { return p.r > 225 && p.g > 225 && p.b > 225; };
 constexpr Eng::Color32 kNavy{31, 51, 102, 255};
 constexpr Eng::Color32 kCard{242, 242, 247, 255};

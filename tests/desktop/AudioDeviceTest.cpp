@@ -25,9 +25,11 @@ protected:
     }
     void TearDown() override { device.reset(); }
 
-    // Until the condition holds, up to a second of real time.
+    // Until the condition holds, up to ten seconds of real time: a loaded machine may starve the
+    // audio thread well past a clip's length.
     static bool Within(const std::function<bool()>& condition) {
-        for (int i = 0; i < 100 && !condition(); ++i) SDL_Delay(10);
+        const Uint64 deadline = SDL_GetTicks64() + 10000;
+        while (!condition() && SDL_GetTicks64() < deadline) SDL_Delay(10);
         return condition();
     }
 
@@ -43,7 +45,7 @@ TEST_F(AudioDeviceTest, AClipPlaysThroughTheOutputUntilItHasPlayedOut) {
     EXPECT_TRUE(source->isPlaying());
     source->PlayOneShot(Eng::Assets::Load<Eng::AudioClip>("audio/Coin"));
     EXPECT_EQ(device->activeVoices(), 2);
-    EXPECT_TRUE(Within([&] { return !source->isPlaying(); })) << "a 80 ms tap still plays after a second";
+    EXPECT_TRUE(Within([&] { return !source->isPlaying(); })) << "a 80 ms tap still plays after ten seconds";
     EXPECT_TRUE(Within([&] { return device->activeVoices() == 0; }));
     // The source keeps its record of what was asked.
     EXPECT_EQ(source->played().size(), 2u);

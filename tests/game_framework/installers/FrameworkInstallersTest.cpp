@@ -765,7 +765,9 @@ TEST_F(FrameworkInstallersTest, TheReviveFollowsItsSwitchAndTheLevelEndWindowsAr
         EXPECT_EQ(BoundStartingWith(sc, {"Revive", "LevelEndWindow"}),
                   revive ? std::vector<std::string>{"ReviveController as ReviveController single eager"}
                          : std::vector<std::string>{});
-        if (revive) EXPECT_FALSE(sc.Resolve<ReviveController>()->available) << "from the third level on";
+        if (revive) {
+            EXPECT_FALSE(sc.Resolve<ReviveController>()->available) << "from the third level on";
+        }
         UnloadScene();
     }
 }
@@ -803,8 +805,12 @@ TEST_F(FrameworkInstallersTest, ControlsAndTheLevelProgressFollowTheirSwitches) 
         Eng::LogCapture quiet;
         Container& sc = LoadScene();
         EXPECT_EQ(BoundStartingWith(sc, {"Joystick", "SlideControl", "LevelProgress"}, /*instances*/ false), c.added);
-        if (c.joystick) EXPECT_TRUE(sc.Resolve<JoystickController>()->isActive()) << "active from the start";
-        if (c.slide) EXPECT_NE(sc.Resolve<SlideControlController>(), sc.Resolve<SlideControlController>());
+        if (c.joystick) {
+            EXPECT_TRUE(sc.Resolve<JoystickController>()->isActive()) << "active from the start";
+        }
+        if (c.slide) {
+            EXPECT_NE(sc.Resolve<SlideControlController>(), sc.Resolve<SlideControlController>());
+        }
         UnloadScene();
     }
 }
