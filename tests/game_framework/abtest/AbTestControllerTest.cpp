@@ -45,7 +45,7 @@ protected:
         test.Construct();
     }
     RemoteVariant getter;
-    GameCoreSettings::RemoteConfigs remoteSettings{false, {{"abtest_speed", "speed_variant"}}};
+    GameCoreSettings::RemoteConfigs remoteSettings{false, {{"abtest_speed", "speed_variant", false, ""}}};
     RemoteConfigsAdaptController adapt{remoteSettings};
     SpeedTest test;
 };

@@ -294,7 +294,9 @@ TEST_F(StepDisplaysTest, ThePresentersShowTheSeasonOfAStoryLevelAndTheLevelsOwnS
         frames(1);  // the context's start-up initialises the three
 
         EXPECT_EQ(seasonDisplay->sceneObject()->activeSelf(), c.seasonShown);
-        if (c.seasonShown) EXPECT_EQ(States(*seasonDisplay), (std::vector<std::string>{"passed >", "selected"}));
+        if (c.seasonShown) {
+            EXPECT_EQ(States(*seasonDisplay), (std::vector<std::string>{"passed >", "selected"}));
+        }
         EXPECT_TRUE(seasonDisplay->stepViews.empty() != c.seasonShown);
         EXPECT_EQ(levelDisplay->stepModel(), levelObject->GetComponent<Level>()->stepModel());
 
