@@ -54,6 +54,8 @@ State& S() {
     return state;
 }
 
+std::uint64_t s_eventVersion = 0;  // outside State: a reset must move it on, not back
+
 Touch* FindTouch(int id) {
     for (Touch& t : S().touches)
         if (t.fingerId == id) return &t;
@@ -187,11 +189,17 @@ void Input::BeginFrame() {
             default: applied = ApplyTouch(e); break;
         }
         if (!applied) break;
+        ++s_eventVersion;
         s.pending.pop_front();
     }
 }
 
-void Input::Reset() { S() = State{}; }
+void Input::Reset() {
+    S() = State{};
+    ++s_eventVersion;
+}
+
+std::uint64_t Input::eventVersion() { return s_eventVersion; }
 ENG_REGISTER_PROCESS_RESET(Platform, &Input::Reset);
 
 }  // namespace Eng

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -51,6 +52,9 @@ public:
         bool up = false;
     };
     static ButtonState GetMouseButtonState(int button);
+    // Grows whenever a frame takes in an input event (and at a reset): while it stays, the input
+    // is as it was.
+    static std::uint64_t eventVersion();
 
     static bool GetKey(KeyCode key);
     static bool GetKeyDown(KeyCode key);

@@ -203,6 +203,12 @@ void EventSystem::Release(PointerEventData& data) {
 }
 
 void EventSystem::Process() {
+    // No input since the mouse came to rest: nothing to route, only what lies under it may change.
+    if (_mouseAtRest == Input::eventVersion() && !_pointers.empty() && Input::touchCount() == 0) {
+        _pointers.begin()->second.raycastCurrent = false;
+        return;
+    }
+    _mouseAtRest = ~std::uint64_t{0};
     if (Input::touchCount() > 0) {
         _pointers.erase(-1);
         for (const Touch& touch : Input::touches()) {
@@ -234,7 +240,10 @@ void EventSystem::Process() {
     slot.data->delta = position - slot.data->position;
     slot.data->position = position;
     const auto [held, down, up] = Input::GetMouseButtonState(0);
-    if (!down && !up && !held) return;  // nothing to route: the usual frame
+    if (!down && !up && !held) {  // nothing to route: the usual frame
+        if (slot.data->delta.x == 0.0f && slot.data->delta.y == 0.0f) _mouseAtRest = Input::eventVersion();
+        return;
+    }
     // Handlers may drop the pointer's record: this copy keeps it while it is routed.
     const std::shared_ptr<PointerEventData> data = slot.data;
     // Raycasting every graphic for the pointer each frame was most of a frame's cost; only a press

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -157,6 +158,8 @@ private:
     void Release(PointerEventData& data);
 
     std::map<int, Tracked> _pointers;
+    // Input::eventVersion when the mouse was last found at rest with nothing to route.
+    std::uint64_t _mouseAtRest = ~std::uint64_t{0};
 };
 
 }  // namespace Eng

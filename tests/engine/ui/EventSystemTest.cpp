@@ -125,6 +125,33 @@ TEST_F(EventSystemTest, APointerAtRestSeesWhatAppearsAndGoesUnderIt) {
     EXPECT_FALSE(EventSystem::current()->IsPointerOverSceneObject());
 }
 
+// Frames without input skip the mouse's routing; the first event after them is seen whole.
+TEST_F(EventSystemTest, AMouseAtRestStillSeesEachMoveAndClickThatFollows) {
+    Element("Button", canvas->transform(), {0, 0}, {200, 200});
+    Input::FeedMouseMove({100, 100});
+    for (int i = 0; i < 4; ++i) engine.Step(0.02);
+    const auto pointer = [] { return EventSystem::current()->GetPointer(-1); };
+    ASSERT_TRUE(pointer());
+    EXPECT_EQ(pointer()->position, Vector2(100, 100));
+
+    Input::FeedMouseMove({500, 1000});
+    engine.Step(0.02);
+    EXPECT_EQ(pointer()->delta, Vector2(400, 900));
+    engine.Step(0.02);
+    EXPECT_EQ(pointer()->delta, Vector2(0, 0)) << "a mouse that stopped has no delta";
+    for (int i = 0; i < 3; ++i) engine.Step(0.02);
+
+    Input::FeedMouseButton(0, true);
+    engine.Step(0.02);
+    engine.Step(0.02);  // held, at rest
+    Input::FeedMouseButton(0, false);
+    engine.Step(0.02);
+    EXPECT_EQ(log, (std::vector<std::string>{"Button down", "Button up", "Button click"}));
+    Tap({500, 1000});  // a finger after the mouse
+    engine.Step(0.02);
+    EXPECT_EQ(log.size(), 6u);
+}
+
 // The left half of the picture is opaque, the right half see-through.
 TEST_F(EventSystemTest, AShapedImageTakesHitsOnlyWhereItsPictureIsOpaqueEnough) {
     TestSupport::TempDir assets;
