@@ -9,7 +9,7 @@ namespace OrvikCore::Game {
 class OrvikCorePreProjectInstaller : public Eng::Di::MonoInstaller {
 public:
     void InstallBindings() override;
-    void Fields(Eng::FieldVisitor&) {}
+    void Fields(Eng::FieldVisitor&) override {}
 };
 
 }  // namespace OrvikCore::Game
