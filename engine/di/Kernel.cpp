@@ -24,6 +24,7 @@ bool Kernel::List::Insert(void* object, int order, Object* engineObject) {
     auto same = [object](const Entry& e) { return e.object == object && e.Alive(); };
     if (std::any_of(_entries.begin(), _entries.end(), same) || std::any_of(_pending.begin(), _pending.end(), same))
         return false;
+    Changed();
     if (_iterating > 0) {
         // Merged after the pass, so the pass never revisits an entry.
         _pending.push_back({object, order, engineObject, engineObject != nullptr});
@@ -36,6 +37,7 @@ bool Kernel::List::Insert(void* object, int order, Object* engineObject) {
 }
 
 void Kernel::List::Remove(void* object) {
+    Changed();
     for (auto& e : _entries)
         if (e.object == object) {
             e.object = nullptr;
@@ -46,6 +48,7 @@ void Kernel::List::Remove(void* object) {
 }
 
 void Kernel::List::Settle() {
+    Changed();
     if (_holes) {
         std::erase_if(_entries, [](const Entry& e) { return !e.Alive(); });
         _holes = false;
@@ -113,6 +116,7 @@ void Kernel::RemoveDisposable(IDisposable* object) { _disposables.Remove(object)
 void Kernel::Initialize() {
     if (_initialized || _disposed) return;
     _initialized = true;
+    Changed();
     _initializables.ForEach([](void* o) { static_cast<IInitializable*>(o)->Initialize(); });
 }
 
@@ -127,6 +131,7 @@ void Kernel::FixedTickAll() {
 void Kernel::Dispose() {
     if (_disposed) return;
     _disposed = true;
+    Changed();
     _tickables.Clear();
     _fixedTickables.Clear();
     _initializables.Clear();

@@ -66,15 +66,20 @@ public:
     void Initialize();
     // Inline: most kernels have nothing to tick, and frames ask every one of them.
     void Tick() {
-        if (_initialized && !_disposed && !_tickables.empty()) TickAll();
+        if (HasTickables()) TickAll();
     }
     void FixedTick() {
-        if (_initialized && !_disposed && !_fixedTickables.empty()) FixedTickAll();
+        if (HasFixedTickables()) FixedTickAll();
     }
     void Dispose();
 
     bool IsInitialized() const { return _initialized; }
     bool IsDisposed() const { return _disposed; }
+    bool HasTickables() const { return _initialized && !_disposed && !_tickables.empty(); }
+    bool HasFixedTickables() const { return _initialized && !_disposed && !_fixedTickables.empty(); }
+    // Grows with every change to any kernel's lists or state: while it stays, every kernel's
+    // Has...() answers as before.
+    static std::uint64_t changeVersion() { return s_changeVersion; }
 
 private:
     void TickAll();
@@ -97,6 +102,7 @@ private:
         template <class F>
         void ForEachReverse(F&& f);
         void Clear() {
+            Changed();
             _entries.clear();
             _pending.clear();
         }
@@ -113,6 +119,9 @@ private:
         int _iterating = 0;
         bool _holes = false;
     };
+
+    static void Changed() { ++s_changeVersion; }
+    static inline std::uint64_t s_changeVersion = 1;
 
     List _initializables;
     List _tickables;

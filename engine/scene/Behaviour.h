@@ -26,6 +26,9 @@ public:
     void SetEnabled(bool enabled);
     // Enabled, woken and on an object active in the hierarchy.
     bool isActiveAndEnabled() const { return _running; }
+    // Grows each time any behaviour starts or stops running: while it stays, every
+    // isActiveAndEnabled() answers as before.
+    static std::uint64_t runningVersion() { return s_runningVersion; }
 
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -47,6 +50,12 @@ private:
     static constexpr int kLists = 3;
 
     void DropHook(HookMask hook);
+    void SetRunning(bool running) {
+        _running = running;
+        ++s_runningVersion;
+    }
+
+    static inline std::uint64_t s_runningVersion = 1;
 
     int _listIndex[kLists] = {-1, -1, -1};
     HookMask _hooks = Hooks::All;

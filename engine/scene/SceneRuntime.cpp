@@ -65,7 +65,7 @@ void SceneRuntime::RefreshBehaviour(Behaviour& b) {
     }
     const bool wanted = active() && b._enabled;
     if (wanted && !b._running) {
-        b._running = true;
+        b.SetRunning(true);
         Call(b, [](Behaviour& x) { x.OnEnable(); });
         if (!b._running) return;  // OnEnable switched it off again
         if (b._started) {
@@ -75,7 +75,7 @@ void SceneRuntime::RefreshBehaviour(Behaviour& b) {
             _startQueue.emplace_back(&b);
         }
     } else if (!wanted && b._running) {
-        b._running = false;
+        b.SetRunning(false);
         Unregister(b);
         Call(b, [](Behaviour& x) { x.OnDisable(); });
     }
@@ -212,7 +212,7 @@ void SceneRuntime::Release(SceneObject& o) {
     for (auto& c : o._components) {
         if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
             b->StopAllRoutines();
-            b->_running = false;
+            b->SetRunning(false);
             Unregister(*b);
         }
         c->ReleaseLiveness();

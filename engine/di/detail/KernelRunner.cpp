@@ -2,6 +2,8 @@
 
 #include "engine/di/Context.h"
 
+#include <algorithm>
+
 namespace Eng::Di::detail {
 
 KernelRunner& KernelRunner::Get() {
@@ -20,12 +22,14 @@ void KernelRunner::Add(Context& context) {
         engine.AddSystem(*this);
     }
     _contexts.emplace_back(&context);
+    ++_contextsVersion;
     _waiting = true;
 }
 
 void KernelRunner::Remove(Context& context) {
     for (auto& c : _contexts)
         if (c == &context) c = nullptr;
+    ++_contextsVersion;
 }
 
 void KernelRunner::KeepUntilDestructionEnds(std::unique_ptr<Container> container) {
@@ -48,12 +52,42 @@ void KernelRunner::BeforeUpdate() {
     }
 }
 
-void KernelRunner::FixedStep() {
-    ForEach([](Context&, Kernel& k) { k.FixedTick(); });
+void KernelRunner::FixedStep() { Pass<&Kernel::HasFixedTickables, &Kernel::FixedTick>(_fixedTicking); }
+
+void KernelRunner::Tick() { Pass<&Kernel::HasTickables, &Kernel::Tick>(_ticking); }
+
+KernelRunner::Due::Key KernelRunner::KeyNow() const {
+    return {_contextsVersion, Kernel::changeVersion(), Behaviour::runningVersion()};
 }
 
-void KernelRunner::Tick() {
-    ForEach([](Context&, Kernel& k) { k.Tick(); });
+// Exactly the contexts ForEach would reach and whose kernel has something for the pass.
+template <bool (Kernel::*Has)() const>
+void KernelRunner::FindDue(Due& due) {
+    DropDead();
+    due.contexts.clear();
+    for (std::size_t i = 0; i < _contexts.size(); ++i) {
+        const Context* c = _contexts[i].Get();
+        if (c->_ran && c->isActiveAndEnabled() && (c->_container->GetKernel().*Has)()) due.contexts.push_back(i);
+    }
+    due.key = KeyNow();
+}
+
+template <bool (Kernel::*Has)() const, void (Kernel::*Run)()>
+void KernelRunner::Pass(Due& due) {
+    if (!(due.key == KeyNow())) FindDue<Has>(due);
+    const Due::Key key = due.key;
+    const std::size_t count = _contexts.size();
+    for (const std::size_t i : due.contexts) {
+        Context* c = _contexts[i].Get();
+        if (!c) continue;
+        (c->_container->GetKernel().*Run)();
+        if (!(KeyNow() == key)) {
+            // The call changed what the list was found from (a tickable added to a later kernel,
+            // a context paused or ended): the rest of the pass asks each context again.
+            ForEach([](Context&, Kernel& k) { (k.*Run)(); }, i + 1, count);
+            return;
+        }
+    }
 }
 
 void KernelRunner::ReleaseEnded() {
@@ -66,17 +100,21 @@ void KernelRunner::ReleaseEnded() {
 }
 
 template <class F>
-void KernelRunner::ForEach(F&& f) {
+void KernelRunner::ForEach(F&& f, std::size_t from, std::size_t count) {
     // Contexts that run meanwhile join from the next pass; dead ones are dropped.
-    const std::size_t count = _contexts.size();
+    count = std::min(count, _contexts.size());
     bool dead = false;
-    for (std::size_t i = 0; i < count && i < _contexts.size(); ++i) {
+    for (std::size_t i = from; i < count && i < _contexts.size(); ++i) {
         Context* c = _contexts[i].Get();
         dead |= !c;
         if (!c || !c->_ran || !c->isActiveAndEnabled()) continue;
         f(*c, c->_container->GetKernel());
     }
-    if (dead) std::erase_if(_contexts, [](const Ref<Context>& c) { return !c; });
+    if (dead) DropDead();
+}
+
+void KernelRunner::DropDead() {
+    if (std::erase_if(_contexts, [](const Ref<Context>& c) { return !c; }) > 0) ++_contextsVersion;
 }
 
 }  // namespace Eng::Di::detail

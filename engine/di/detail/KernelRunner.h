@@ -1,8 +1,11 @@
 #pragma once
 
 #include "engine/core/Engine.h"
+#include "engine/di/Kernel.h"
 #include "engine/scene/Ref.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -36,11 +39,34 @@ public:
     void OnSceneUnloaded(Scene&) override { ReleaseEnded(); }
 
 private:
+    // The listed contexts whose kernels have something for a pass (indices into _contexts), and
+    // the versions they were found with: while no context, kernel or behaviour's running state
+    // changed anywhere, a frame asks only these.
+    struct Due {
+        struct Key {
+            std::uint64_t contexts = 0;
+            std::uint64_t kernels = 0;
+            std::uint64_t running = 0;
+            bool operator==(const Key&) const = default;
+        };
+        Key key;
+        std::vector<std::size_t> contexts;
+    };
+    Due::Key KeyNow() const;
+    template <bool (Kernel::*Has)() const, void (Kernel::*Run)()>
+    void Pass(Due& due);
+    template <bool (Kernel::*Has)() const>
+    void FindDue(Due& due);
+
     void ReleaseEnded();
     template <class F>
-    void ForEach(F&& f);
+    void ForEach(F&& f, std::size_t from = 0, std::size_t count = SIZE_MAX);
+    void DropDead();
 
     std::vector<Ref<Context>> _contexts;
+    std::uint64_t _contextsVersion = 1;  // grows with each change to _contexts
+    Due _ticking;
+    Due _fixedTicking;
     std::vector<std::unique_ptr<Container>> _ended;
     bool _waiting = false;  // a listed kernel may still wait for its Initialize
 };

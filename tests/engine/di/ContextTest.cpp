@@ -13,6 +13,7 @@
 #include "tests/support/TestSupport.h"
 
 #include <fstream>
+#include <functional>
 
 #include <string>
 #include <vector>
@@ -210,6 +211,73 @@ TEST_F(ContextTest, AKernelThatWaitsOnAnInactiveObjectStartsOnceItWakes) {
     room->SetActive(true);
     engine.Step(0.0);
     EXPECT_EQ(TakeJournal(), (std::vector<std::string>{"init 3", "tick 1", "tick 3"}));
+}
+
+namespace ContextTests {
+// A tickable that runs a test's action each tick.
+struct Ticker : ITickable {
+    std::string name;
+    std::function<void()> action;
+    void Tick() override {
+        Journal().push_back("tick " + name);
+        if (action) action();
+    }
+};
+}  // namespace ContextTests
+
+// Frames skip kernels with nothing to tick; each change to what has something must still show at
+// once, within the pass that made it too.
+TEST_F(ContextTest, TheKernelPassesFollowEachChangeToWhatHasSomethingToTick) {
+    SceneContext* context = MakeScene("Game");
+    SceneObject* room = SceneObject::CreateDormant("Room", nullptr, scene);
+    auto* roomContext = room->AddComponent<SceneObjectContext>();
+    room->AddComponent<HubInstaller>();
+    room->Wake();
+    context->Run();
+    engine.Step(0.0);
+    TakeJournal();
+    Kernel& scene = context->GetContainer()->GetKernel();
+    Kernel& inRoom = roomContext->GetContainer()->GetKernel();
+
+    Ticker first, late;
+    first.name = "first";
+    late.name = "late";
+    first.action = [&] {
+        inRoom.AddTickable(&late);
+        first.action = {};
+    };
+    scene.AddTickable(&first);
+    engine.Step(0.0);
+    EXPECT_EQ(TakeJournal(), (std::vector<std::string>{"tick first", "tick late"}))
+        << "a kernel given something during the pass ticks it in that pass";
+
+    const std::vector<std::string> both{"tick first", "tick late"};
+    const std::vector<std::string> sceneOnly{"tick first"};
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"the room's context switched off", [&] { roomContext->SetEnabled(false); }, sceneOnly},
+        {"and on again", [&] { roomContext->SetEnabled(true); }, both},
+        {"the room's object inactive", [&] { room->SetActive(false); }, sceneOnly},
+        {"and active again", [&] { room->SetActive(true); }, both},
+        {"the room's tickable taken out", [&] { inRoom.RemoveTickable(&late); }, sceneOnly},
+        {"and put back", [&] { inRoom.AddTickable(&late); }, both},
+        {"the scene's tickable switches the room off", [&] { first.action = [&] { room->SetActive(false); }; }, sceneOnly},
+        {"nothing", [] {}, sceneOnly},
+    };
+    for (const Case& c : cases) {
+        c.make();
+        engine.Step(0.0);
+        EXPECT_EQ(TakeJournal(), c.expected) << c.change;
+    }
+    first.action = {};
+    room->SetActive(true);
+    Object::DestroyImmediate(room);
+    engine.Step(0.0);
+    EXPECT_EQ(TakeJournal(), sceneOnly) << "the room's context ended";
+    scene.RemoveTickable(&first);
 }
 
 namespace ContextTests {
