@@ -8,8 +8,9 @@ namespace Eng {
 // the desktop window keeps it current. The safe area follows the size until one is set.
 class Screen {
 public:
-    static int width();
-    static int height();
+    // Inline: asked many times a frame.
+    static int width() { return s_width; }
+    static int height() { return s_height; }
     static float dpi();
     static Rect safeArea();
 
@@ -18,6 +19,12 @@ public:
     static void SetDpi(float dpi);
     // Back to a 1080 x 1920 portrait phone screen with no notch.
     static void Reset();
+
+private:
+    static constexpr int kPhoneWidth = 1080;
+    static constexpr int kPhoneHeight = 1920;
+    static inline int s_width = kPhoneWidth;
+    static inline int s_height = kPhoneHeight;
 };
 
 }  // namespace Eng

@@ -84,10 +84,16 @@ void KernelRunner::Pass(Due& due) {
         if (!(KeyNow() == key)) {
             // The call changed what the list was found from (a tickable added to a later kernel,
             // a context paused or ended): the rest of the pass asks each context again.
-            ForEach([](Context&, Kernel& k) { (k.*Run)(); }, i + 1, count);
+            PassRest<Run>(i + 1, count);
             return;
         }
     }
+}
+
+// Out of line, so the frames' loop above stays small.
+template <void (Kernel::*Run)()>
+void KernelRunner::PassRest(std::size_t from, std::size_t count) {
+    ForEach([](Context&, Kernel& k) { (k.*Run)(); }, from, count);
 }
 
 void KernelRunner::ReleaseEnded() {

@@ -57,6 +57,8 @@ private:
     void Pass(Due& due);
     template <bool (Kernel::*Has)() const>
     void FindDue(Due& due);
+    template <void (Kernel::*Run)()>
+    [[gnu::noinline]] void PassRest(std::size_t from, std::size_t count);
 
     void ReleaseEnded();
     template <class F>
