@@ -61,9 +61,9 @@ bool FrontEnd::RunFrame(Eng::Engine& engine) {
 Eng::Vector2 FrontEnd::ReferenceResolution(const Eng::Vector2& fallback) {
     for (const Eng::Canvas* canvas : Eng::UISystem::Instance().canvases()) {
         const auto* scaler = canvas->GetComponent<Eng::CanvasScaler>();
-        if (scaler && scaler->uiScaleMode == Eng::CanvasScaler::ScaleMode::ScaleWithScreenSize &&
-            scaler->referenceResolution.x > 0.0f && scaler->referenceResolution.y > 0.0f)
-            return scaler->referenceResolution;
+        if (scaler && scaler->uiScaleMode() == Eng::CanvasScaler::ScaleMode::ScaleWithScreenSize &&
+            scaler->referenceResolution().x > 0.0f && scaler->referenceResolution().y > 0.0f)
+            return scaler->referenceResolution();
     }
     return fallback;
 }

@@ -67,8 +67,8 @@ Eng::Vector2 RadialEdge(float degrees) {
 }
 
 bool Below(const Eng::Canvas* a, const Eng::Canvas* b) {
-    const bool aOverlay = a->renderMode == Eng::RenderMode::ScreenSpaceOverlay;
-    const bool bOverlay = b->renderMode == Eng::RenderMode::ScreenSpaceOverlay;
+    const bool aOverlay = a->renderMode() == Eng::RenderMode::ScreenSpaceOverlay;
+    const bool bOverlay = b->renderMode() == Eng::RenderMode::ScreenSpaceOverlay;
     if (aOverlay != bOverlay) return bOverlay;
     return a->renderOrder() < b->renderOrder();
 }
@@ -117,9 +117,9 @@ void UiRenderer::Draw(const Eng::Camera* camera, int width, int height) {
     for (Eng::Canvas* canvas : Eng::UISystem::Instance().canvases()) {
         if (!canvas->isActiveAndEnabled() || !canvas->isRootCanvas()) continue;
         if (camera) {
-            const bool overlay = canvas->renderMode == Eng::RenderMode::ScreenSpaceOverlay ||
-                                 (canvas->renderMode == Eng::RenderMode::ScreenSpaceCamera && !canvas->worldCamera);
-            const Eng::Camera* through = overlay ? nullptr : canvas->worldCamera ? canvas->worldCamera.Get() : main;
+            const bool overlay = canvas->renderMode() == Eng::RenderMode::ScreenSpaceOverlay ||
+                                 (canvas->renderMode() == Eng::RenderMode::ScreenSpaceCamera && !canvas->worldCamera());
+            const Eng::Camera* through = overlay ? nullptr : canvas->worldCamera() ? canvas->worldCamera() : main;
             if (overlay ? camera != main : through != camera) continue;
         }
         // Insertion keeps registration order among equals and needs no memory.
@@ -133,13 +133,13 @@ void UiRenderer::Draw(const Eng::Camera* camera, int width, int height) {
 void UiRenderer::DrawCanvas(Eng::Canvas& canvas, int width, int height) {
     _vertices.clear();
     _batches.clear();
-    const bool overlay = canvas.renderMode == Eng::RenderMode::ScreenSpaceOverlay ||
-                         (canvas.renderMode == Eng::RenderMode::ScreenSpaceCamera && !canvas.worldCamera);
+    const bool overlay = canvas.renderMode() == Eng::RenderMode::ScreenSpaceOverlay ||
+                         (canvas.renderMode() == Eng::RenderMode::ScreenSpaceCamera && !canvas.worldCamera());
     _projection.overlay = overlay;
     _projection.scaleX = static_cast<float>(width) / static_cast<float>(Eng::Screen::width());
     _projection.scaleY = static_cast<float>(height) / static_cast<float>(Eng::Screen::height());
     if (!overlay) {
-        const Eng::Camera* through = canvas.worldCamera ? canvas.worldCamera.Get() : Eng::Camera::main();
+        const Eng::Camera* through = canvas.worldCamera() ? canvas.worldCamera() : Eng::Camera::main();
         if (!through) return;
         _projection.viewProjection = ViewProjection(*through);
         const Eng::Rect r = through->pixelRect();

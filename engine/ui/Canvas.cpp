@@ -18,23 +18,43 @@ ENG_REGISTER_TYPE(Canvas);
 ENG_REGISTER_TYPE(CanvasScaler);
 ENG_REGISTER_TYPE(CanvasGroup);
 
+// A visit may write any field: placing looks again.
 void Canvas::Fields(FieldVisitor& v) {
     Behaviour::Fields(v);
-    v.Field("renderMode", renderMode);
-    v.Field("scaleFactor", scaleFactor);
-    v.Field("worldCamera", worldCamera);
-    v.Field("planeDistance", planeDistance);
+    v.Field("renderMode", _renderMode);
+    v.Field("scaleFactor", _scaleFactor);
+    v.Field("worldCamera", _worldCamera);
+    v.Field("planeDistance", _planeDistance);
     v.Field("sortingOrder", sortingOrder);
     v.Field("overrideSorting", overrideSorting);
+    SettingsChanged();
 }
 
 void CanvasScaler::Fields(FieldVisitor& v) {
     Behaviour::Fields(v);
-    v.Field("uiScaleMode", uiScaleMode);
-    v.Field("scaleFactor", scaleFactor);
-    v.Field("referenceResolution", referenceResolution);
-    v.Field("matchWidthOrHeight", matchWidthOrHeight);
+    v.Field("uiScaleMode", _uiScaleMode);
+    v.Field("scaleFactor", _scaleFactor);
+    v.Field("referenceResolution", _referenceResolution);
+    v.Field("matchWidthOrHeight", _matchWidthOrHeight);
+    Canvas::SettingsChanged();
 }
+
+void Canvas::SetRenderMode(RenderMode mode) { Change(_renderMode, mode); }
+void Canvas::SetScaleFactor(float factor) { Change(_scaleFactor, factor); }
+void Canvas::SetPlaneDistance(float distance) { Change(_planeDistance, distance); }
+void Canvas::SetWorldCamera(Camera* camera) {
+    if (_worldCamera.Get() == camera) return;
+    _worldCamera = camera;
+    SettingsChanged();
+}
+
+void CanvasScaler::SetUiScaleMode(ScaleMode mode) { Canvas::Change(_uiScaleMode, mode); }
+void CanvasScaler::SetScaleFactor(float factor) { Canvas::Change(_scaleFactor, factor); }
+void CanvasScaler::SetReferenceResolution(const Vector2& resolution) {
+    Canvas::Change(_referenceResolution.x, resolution.x);
+    Canvas::Change(_referenceResolution.y, resolution.y);
+}
+void CanvasScaler::SetMatchWidthOrHeight(float match) { Canvas::Change(_matchWidthOrHeight, match); }
 
 void CanvasGroup::Fields(FieldVisitor& v) {
     Behaviour::Fields(v);
@@ -87,8 +107,8 @@ Canvas::Inputs Canvas::InputsNow(const Lookups& found, const Camera* camera) con
             camera,
             Screen::width(),
             Screen::height(),
-            std::bit_cast<std::uint32_t>(scaleFactor),
-            std::bit_cast<std::uint32_t>(planeDistance)};
+            std::bit_cast<std::uint32_t>(_scaleFactor),
+            std::bit_cast<std::uint32_t>(_planeDistance)};
 }
 
 // Every frame, so it costs a few comparisons unless something it depends on changed: while no
@@ -97,10 +117,10 @@ void Canvas::UpdateFromScreen() {
     const Lookups& found = lookups();
     if (!found.root || !found.rect) return;
     const bool overlay =
-        renderMode == RenderMode::ScreenSpaceOverlay || (renderMode == RenderMode::ScreenSpaceCamera && !worldCamera);
-    if (!overlay && renderMode != RenderMode::ScreenSpaceCamera) return;  // world space: stays where it was put
-    if (found.scaler && found.scaler->isActiveAndEnabled()) scaleFactor = found.scaler->ComputeScaleFactor();
-    const Camera* camera = overlay ? nullptr : worldCamera.Get();
+        _renderMode == RenderMode::ScreenSpaceOverlay || (_renderMode == RenderMode::ScreenSpaceCamera && !_worldCamera);
+    if (!overlay && _renderMode != RenderMode::ScreenSpaceCamera) return;  // world space: stays where it was put
+    if (found.scaler && found.scaler->isActiveAndEnabled()) _scaleFactor = found.scaler->ComputeScaleFactor();
+    const Camera* camera = overlay ? nullptr : _worldCamera.Get();
     if (_placed.inputs == InputsNow(found, camera) && (!camera || _placed.lens == LensOf(*camera))) return;
     Place(found, camera);
 }
@@ -114,10 +134,10 @@ void Canvas::Place(const Lookups& found, const Camera* camera) {
     Quaternion rotation;
     float viewHeight = 0.0f;
     if (camera) {
-        center = camera->ViewportToWorldPoint({0.5f, 0.5f, planeDistance});
+        center = camera->ViewportToWorldPoint({0.5f, 0.5f, _planeDistance});
         rotation = camera->transform()->rotation();
         viewHeight = lens.orthographic ? 2.0f * lens.orthographicSize
-                                       : 2.0f * planeDistance * std::tan(lens.fieldOfView * 0.5f * Mathf::Deg2Rad);
+                                       : 2.0f * _planeDistance * std::tan(lens.fieldOfView * 0.5f * Mathf::Deg2Rad);
     }
     RectTransform& rect = *found.rect;
     Placement& last = _placed;
@@ -131,7 +151,7 @@ void Canvas::Place(const Lookups& found, const Camera* camera) {
 
     const float w = static_cast<float>(inputs.screenWidth);
     const float h = static_cast<float>(inputs.screenHeight);
-    const float s = scaleFactor > 0.0f ? scaleFactor : 1.0f;
+    const float s = _scaleFactor > 0.0f ? _scaleFactor : 1.0f;
     const Vector2 size(w / s, h / s);
     if (camera) {
         rect.DriveAsRoot(size, center, rotation, viewHeight / size.y);
@@ -150,22 +170,22 @@ void Canvas::OnEnable() {
 void Canvas::OnDisable() { UISystem::Instance().Unregister(*this); }
 
 float CanvasScaler::ComputeScaleFactor() const {
-    if (uiScaleMode == ScaleMode::ConstantPixelSize) return scaleFactor;
+    if (_uiScaleMode == ScaleMode::ConstantPixelSize) return _scaleFactor;
     const int width = Screen::width(), height = Screen::height();
     Computed& last = _computed;
-    if (last.screenWidth == width && last.screenHeight == height && last.referenceResolution.x == referenceResolution.x &&
-        last.referenceResolution.y == referenceResolution.y && last.matchWidthOrHeight == matchWidthOrHeight)
+    if (last.screenWidth == width && last.screenHeight == height && last.referenceResolution.x == _referenceResolution.x &&
+        last.referenceResolution.y == _referenceResolution.y && last.matchWidthOrHeight == _matchWidthOrHeight)
         return last.scale;
     const float w = static_cast<float>(width), h = static_cast<float>(height);
-    const float logW = std::log2(w / referenceResolution.x);
-    const float logH = std::log2(h / referenceResolution.y);
-    const float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
-    last = {width, height, referenceResolution, matchWidthOrHeight, std::pow(2.0f, logW + (logH - logW) * match)};
+    const float logW = std::log2(w / _referenceResolution.x);
+    const float logH = std::log2(h / _referenceResolution.y);
+    const float match = std::clamp(_matchWidthOrHeight, 0.0f, 1.0f);
+    last = {width, height, _referenceResolution, _matchWidthOrHeight, std::pow(2.0f, logW + (logH - logW) * match)};
     return last.scale;
 }
 
 void CanvasScaler::Apply() {
-    if (Canvas* canvas = GetComponent<Canvas>()) canvas->scaleFactor = ComputeScaleFactor();
+    if (Canvas* canvas = GetComponent<Canvas>()) canvas->SetScaleFactor(ComputeScaleFactor());
 }
 
 void CanvasScaler::OnEnable() {

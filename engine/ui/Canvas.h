@@ -21,20 +21,31 @@ ENG_ENUM_NAMES(RenderMode, ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace)
 // The root of a UI tree. An overlay canvas spans the screen with one world unit per pixel (times
 // the scale factor), so its elements' world positions are screen pixels; a camera canvas stands
 // `planeDistance` in front of its camera, filling the view.
+//
+// What placing reads is set through setters, so frames in which nothing changed skip placing
+// altogether (a camera canvas still compares its camera's lens, a public field, each frame).
 class Canvas : public Behaviour {
 public:
-    RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
-    float scaleFactor = 1.0f;
-    Ref<Camera> worldCamera;
-    float planeDistance = 100.0f;
     int sortingOrder = 0;
     bool overrideSorting = false;
+
+    RenderMode renderMode() const { return _renderMode; }
+    void SetRenderMode(RenderMode mode);
+    float scaleFactor() const { return _scaleFactor; }
+    void SetScaleFactor(float factor);
+    Camera* worldCamera() const { return _worldCamera.Get(); }
+    void SetWorldCamera(Camera* camera);
+    float planeDistance() const { return _planeDistance; }
+    void SetPlaneDistance(float distance);
+    // Grows with every change to a canvas's or a scaler's settings (and every visit of their
+    // fields, which may load them): while it stays, placing has nothing new from them.
+    static std::uint64_t settingsVersion() { return s_settingsVersion; }
 
     bool isRootCanvas() const;
     Canvas* rootCanvas() const;
     RectTransform* rectTransform() const;
     // The camera pointer rays come through: none for an overlay canvas (or one without a camera).
-    Camera* eventCamera() const { return renderMode == RenderMode::ScreenSpaceOverlay ? nullptr : worldCamera.Get(); }
+    Camera* eventCamera() const { return _renderMode == RenderMode::ScreenSpaceOverlay ? nullptr : worldCamera(); }
     // Sorting order that decides which canvas is on top.
     int renderOrder() const;
     // Places a root screen-space canvas over the screen as it is now.
@@ -47,6 +58,21 @@ protected:
     void OnDisable() override;
 
 private:
+    friend class CanvasScaler;
+    static void SettingsChanged() { ++s_settingsVersion; }
+    template <class T>
+    static void Change(T& setting, const T& value) {
+        if (setting == value) return;  // (a NaN always changes)
+        setting = value;
+        SettingsChanged();
+    }
+    static inline std::uint64_t s_settingsVersion = 1;
+
+    RenderMode _renderMode = RenderMode::ScreenSpaceOverlay;
+    float _scaleFactor = 1.0f;
+    Ref<Camera> _worldCamera;
+    float _planeDistance = 100.0f;
+
     // What placing needs from the hierarchy, looked up again only once the hierarchy changed.
     struct Lookups {
         std::uint64_t version = 0;
@@ -100,11 +126,16 @@ private:
 class CanvasScaler : public Behaviour {
 public:
     enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
-    ScaleMode uiScaleMode = ScaleMode::ConstantPixelSize;
-    float scaleFactor = 1.0f;
-    Vector2 referenceResolution{800.0f, 600.0f};
+
+    ScaleMode uiScaleMode() const { return _uiScaleMode; }
+    void SetUiScaleMode(ScaleMode mode);
+    float scaleFactor() const { return _scaleFactor; }
+    void SetScaleFactor(float factor);
+    Vector2 referenceResolution() const { return _referenceResolution; }
+    void SetReferenceResolution(const Vector2& resolution);
     // 0 scales with the width, 1 with the height, between the two in log space.
-    float matchWidthOrHeight = 0.0f;
+    float matchWidthOrHeight() const { return _matchWidthOrHeight; }
+    void SetMatchWidthOrHeight(float match);
 
     float ComputeScaleFactor() const;
     void Apply();
@@ -115,6 +146,11 @@ protected:
     void OnEnable() override;
 
 private:
+    ScaleMode _uiScaleMode = ScaleMode::ConstantPixelSize;
+    float _scaleFactor = 1.0f;
+    Vector2 _referenceResolution{800.0f, 600.0f};
+    float _matchWidthOrHeight = 0.0f;
+
     // The last scale worked out with screen size, and what it came from: asked every frame,
     // it changes only with the screen or the settings.
     struct Computed {

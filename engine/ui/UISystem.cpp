@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/camera/Screen.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Layout.h"
@@ -24,13 +27,38 @@ void UISystem::EnsureAttached() {
 void UISystem::Register(Canvas& canvas) {
     EnsureAttached();
     if (std::find(_canvases.begin(), _canvases.end(), &canvas) == _canvases.end()) _canvases.push_back(&canvas);
+    _placed = {};
 }
 
-void UISystem::Unregister(Canvas& canvas) { std::erase(_canvases, &canvas); }
+void UISystem::Unregister(Canvas& canvas) {
+    std::erase(_canvases, &canvas);
+    std::erase(_cameraCanvases, &canvas);
+    _placed = {};
+}
+
+UISystem::Placed UISystem::PlacedNow() {
+    return {Transform::anyPoseVersion(), SceneObject::hierarchyVersion(), Behaviour::runningVersion(),
+            Canvas::settingsVersion(), Screen::width(), Screen::height()};
+}
+
+// Placing runs no hooks, so the list cannot change under the loop.
+void UISystem::PlaceCanvases() {
+    if (_placed == PlacedNow()) {
+        for (Canvas* c : _cameraCanvases) c->UpdateFromScreen();
+        return;
+    }
+    _cameraCanvases.clear();
+    for (Canvas* c : _canvases) {
+        c->UpdateFromScreen();
+        if (c->renderMode() == RenderMode::ScreenSpaceCamera) _cameraCanvases.push_back(c);
+    }
+    // After placing, which moves the canvases' own rectangles: root canvases never lie under
+    // one another, so none of them depends on another's placing.
+    _placed = PlacedNow();
+}
 
 void UISystem::BeforeUpdate() {
-    // Placing runs no hooks, so the list cannot change under the loop.
-    for (Canvas* c : _canvases) c->UpdateFromScreen();
+    PlaceCanvases();
     LayoutRebuilder::RebuildMarked();
     if (EventSystem* es = EventSystem::current()) es->Process();
 }

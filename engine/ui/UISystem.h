@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -23,7 +24,24 @@ public:
 
 private:
     UISystem() = default;
+    void PlaceCanvases();
+
+    // What every canvas was last placed under. While it holds, only camera canvases can need
+    // placing again (their camera's lens is a public field, so those ask each frame).
+    struct Placed {
+        std::uint64_t anyPoses = 0;
+        std::uint64_t hierarchy = 0;  // 0: not placed since the list changed
+        std::uint64_t running = 0;
+        std::uint64_t settings = 0;
+        int screenWidth = 0;
+        int screenHeight = 0;
+        bool operator==(const Placed&) const = default;
+    };
+    static Placed PlacedNow();
+
     std::vector<Canvas*> _canvases;
+    std::vector<Canvas*> _cameraCanvases;
+    Placed _placed;
 };
 
 }  // namespace Eng

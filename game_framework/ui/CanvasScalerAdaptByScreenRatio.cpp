@@ -22,14 +22,14 @@ void CanvasScalerAdaptByScreenRatio::Fields(Eng::FieldVisitor& v) {
 
 void CanvasScalerAdaptByScreenRatio::ValidateInternal(bool) {
     auto* scaler = GetComponent<Eng::CanvasScaler>();
-    if (!scaler || scaler->uiScaleMode != Eng::CanvasScaler::ScaleMode::ScaleWithScreenSize) {
+    if (!scaler || scaler->uiScaleMode() != Eng::CanvasScaler::ScaleMode::ScaleWithScreenSize) {
         Eng::Debug::LogWarning(kNotScaleWithScreenSize);
         return;
     }
     const float ratio = static_cast<float>(Eng::Screen::width()) / static_cast<float>(Eng::Screen::height());
     const float m = Tools::NumberExtensions::ClampedRemap(ratio, _lowerRatio.x / _lowerRatio.y, _upperRatio.x / _upperRatio.y,
                                                           _lowerRemap, _upperRemap);
-    scaler->matchWidthOrHeight = std::clamp(m, std::min(_lowerRemap, _upperRemap), std::max(_lowerRemap, _upperRemap));
+    scaler->SetMatchWidthOrHeight(std::clamp(m, std::min(_lowerRemap, _upperRemap), std::max(_lowerRemap, _upperRemap)));
 }
 
 }  // namespace OrvikCore::Game

@@ -136,7 +136,7 @@ TEST_F(GameWindowTest, AMouseDragShowsTheJoystickUnderThePressWithItsKnobPushedA
     const int x = w / 3, y = h / 2;
     // Half the joystick's reach, in window pixels: the base stays where the press went down.
     const float reach =
-        OrvikCore::Game::JoystickSettings::def().radius * base->GetComponentInParent<Eng::Canvas>()->scaleFactor;
+        OrvikCore::Game::JoystickSettings::def().radius * base->GetComponentInParent<Eng::Canvas>()->scaleFactor();
     const int up = static_cast<int>(reach / 2 / front->window().pixelScale());
     ASSERT_GT(up, 4);
     SDL_WarpMouseInWindow(front->window().handle(), x, y);

@@ -104,7 +104,7 @@ void JoystickController::Tick() {
 
 float JoystickController::Radius() const {
     const Eng::Canvas* canvas = eventCatcher ? eventCatcher->canvas() : nullptr;
-    return _settings.radius * (canvas ? canvas->scaleFactor : 1.0f);
+    return _settings.radius * (canvas ? canvas->scaleFactor() : 1.0f);
 }
 
 Vector2 JoystickController::ClampAngle(Vector2 direction) const {

@@ -73,7 +73,7 @@ void WorldSpaceToCanvasSpace::Place(float dt) {
     if (!c || !cam) return;
     const Vector3 p = followPosition();
     Vector3 s;
-    switch (c->renderMode) {
+    switch (c->renderMode()) {
         case Eng::RenderMode::ScreenSpaceOverlay: {
             s = cam->WorldToScreenPoint(p);
             // A point behind the camera would show mirrored; negated it lands beyond the opposite edges.

@@ -8,6 +8,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/camera/Screen.h"
 #include "engine/core/Engine.h"
+#include "engine/data/JsonFieldReader.h"
 #include "engine/math/Quaternion.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
@@ -38,10 +39,16 @@ protected:
         frames();
     }
 
+    // Fills a live component's fields as a document would.
+    static void ReadFields(Component& component, const nlohmann::json& fields) {
+        JsonFieldReader reader;
+        ASSERT_TRUE(reader.Read(fields, "Test", [&](FieldVisitor& v) { component.Fields(v); }));
+    }
+
     // Over the screen as it is now: centred, one unit per pixel over the scale.
     void ExpectOverTheScreen(const std::string& name) {
         const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
-        const float s = canvas->scaleFactor;
+        const float s = canvas->scaleFactor();
         SCOPED_TRACE(name);
         EXPECT_EQ(rect->sizeDelta(), Vector2(w / s, h / s));
         EXPECT_EQ(rect->position(), Vector3(w / 2, h / 2, 0));
@@ -57,10 +64,10 @@ TEST_F(CanvasTest, ARootCanvasIsPlacedAgainWhenAnythingItIsPlacedFromChanges) {
     ExpectOverTheScreen("at first");
     const std::vector<std::pair<std::string, std::function<void()>>> changes = {
         {"the screen turns", [] { Screen::SetSize(2000, 1000); }},
-        {"the scale", [&] { scaler->scaleFactor = 2; }},
+        {"the scale", [&] { scaler->SetScaleFactor(2); }},
         {"the scale mode", [&] {
-             scaler->uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
-             scaler->referenceResolution = {500, 250};
+             scaler->SetUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
+             scaler->SetReferenceResolution({500, 250});
          }},
         {"the rectangle resized by hand", [&] { rect->SetSizeDelta({10, 10}); }},
         {"the rectangle moved by hand", [&] { rect->SetLocalPosition({1, 2, 3}); }},
@@ -70,10 +77,12 @@ TEST_F(CanvasTest, ARootCanvasIsPlacedAgainWhenAnythingItIsPlacedFromChanges) {
         {"the canvas moved out keeping its local pose", [&] {
              rect->SetParent(SceneObject::Create("Elsewhere")->transform(), false);
          }},
+        {"the scaler's fields read", [&] { ReadFields(*scaler, {{"scaleFactor", 3}}); }},
         {"the scaler switched off", [&] {
              scaler->SetEnabled(false);
-             canvas->scaleFactor = 0.5f;
+             canvas->SetScaleFactor(0.5f);
          }},
+        {"the canvas's fields read", [&] { ReadFields(*canvas, {{"scaleFactor", 4}}); }},
     };
     for (const auto& [name, change] : changes) {
         change();
@@ -84,9 +93,9 @@ TEST_F(CanvasTest, ARootCanvasIsPlacedAgainWhenAnythingItIsPlacedFromChanges) {
 
 // The scale it works out is kept while the screen and the settings stay; each change is seen.
 TEST_F(CanvasTest, AScalerWithTheScreenFollowsTheScreenAndItsSettings) {
-    scaler->uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
-    scaler->referenceResolution = {500, 250};
-    scaler->matchWidthOrHeight = 0;
+    scaler->SetUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler->SetReferenceResolution({500, 250});
+    scaler->SetMatchWidthOrHeight(0);
     struct Case {
         std::string name;
         std::function<void()> change;
@@ -98,15 +107,15 @@ TEST_F(CanvasTest, AScalerWithTheScreenFollowsTheScreenAndItsSettings) {
         {"a screen of 1000 x 1000", [] { Screen::SetSize(1000, 1000); }, 2},
         {"the reference resolution",
          [&] {
-             scaler->referenceResolution = {250, 500};
+             scaler->SetReferenceResolution({250, 500});
          },
          4},
-        {"matched to the height", [&] { scaler->matchWidthOrHeight = 1; }, 2},
+        {"matched to the height", [&] { scaler->SetMatchWidthOrHeight(1); }, 2},
     };
     for (const Case& c : cases) {
         c.change();
         frames();
-        EXPECT_FLOAT_EQ(canvas->scaleFactor, c.scale) << c.name;
+        EXPECT_FLOAT_EQ(canvas->scaleFactor(), c.scale) << c.name;
         ExpectOverTheScreen(c.name);
     }
 }
@@ -114,9 +123,9 @@ TEST_F(CanvasTest, AScalerWithTheScreenFollowsTheScreenAndItsSettings) {
 TEST_F(CanvasTest, ACameraCanvasFollowsItsCamera) {
     auto* camera = SceneObject::Create("Camera")->AddComponent<Camera>();
     camera->orthographic = true;
-    canvas->renderMode = RenderMode::ScreenSpaceCamera;
-    canvas->worldCamera = camera;
-    canvas->planeDistance = 10;
+    canvas->SetRenderMode(RenderMode::ScreenSpaceCamera);
+    canvas->SetWorldCamera(camera);
+    canvas->SetPlaneDistance(10);
     for (const Vector3 at : {Vector3(0, 0, 0), Vector3(5, 1, -2)}) {
         camera->transform()->SetPosition(at);
         frames();
@@ -126,7 +135,7 @@ TEST_F(CanvasTest, ACameraCanvasFollowsItsCamera) {
     // With nothing moved, a change of the lens or the distance alone places it again.
     const std::vector<std::pair<std::string, std::function<void()>>> changes = {
         {"a larger orthographic size", [&] { camera->orthographicSize = 8; }},
-        {"a plane further away", [&] { canvas->planeDistance = 20; }},
+        {"a plane further away", [&] { canvas->SetPlaneDistance(20); }},
         {"a perspective lens", [&] {
              camera->orthographic = false;
              camera->fieldOfView = 40;
@@ -139,8 +148,8 @@ TEST_F(CanvasTest, ACameraCanvasFollowsItsCamera) {
         frames();
         const float viewHeight = camera->orthographic
                                      ? 2 * camera->orthographicSize
-                                     : 2 * canvas->planeDistance * std::tan(camera->fieldOfView * 0.5f * Mathf::Deg2Rad);
-        EXPECT_EQ(rect->position(), camera->ViewportToWorldPoint({0.5f, 0.5f, canvas->planeDistance}));
+                                     : 2 * canvas->planeDistance() * std::tan(camera->fieldOfView * 0.5f * Mathf::Deg2Rad);
+        EXPECT_EQ(rect->position(), camera->ViewportToWorldPoint({0.5f, 0.5f, canvas->planeDistance()}));
         EXPECT_FLOAT_EQ(rect->lossyScale().y * rect->sizeDelta().y, viewHeight);
     }
 }

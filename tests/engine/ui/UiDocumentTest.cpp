@@ -89,17 +89,17 @@ TEST_F(UiDocumentTest, UiComponentsKeepTheirFieldsAndReferencesWhenLoadedAndClon
     DataTest::ExpectLoadedAndCloned("templates/Hud", {
         Check<RectTransform>("", [](RectTransform& r, SceneObject&) { EXPECT_EQ(r.sizeDelta(), Vector2(800, 600)); }),
         Check<Canvas>("", [](Canvas& c, SceneObject& root) {
-            EXPECT_EQ(c.renderMode, RenderMode::WorldSpace);
-            EXPECT_FLOAT_EQ(c.scaleFactor, 2);
-            EXPECT_EQ(c.worldCamera.Get(), ComponentAt<Camera>(root, "Eye"));
-            EXPECT_FLOAT_EQ(c.planeDistance, 50);
+            EXPECT_EQ(c.renderMode(), RenderMode::WorldSpace);
+            EXPECT_FLOAT_EQ(c.scaleFactor(), 2);
+            EXPECT_EQ(c.worldCamera(), ComponentAt<Camera>(root, "Eye"));
+            EXPECT_FLOAT_EQ(c.planeDistance(), 50);
             EXPECT_EQ(c.sortingOrder, 3);
             EXPECT_TRUE(c.overrideSorting);
         }),
         Check<CanvasScaler>("", [](CanvasScaler& s, SceneObject&) {
-            EXPECT_EQ(s.uiScaleMode, CanvasScaler::ScaleMode::ScaleWithScreenSize);
-            EXPECT_EQ(s.referenceResolution, Vector2(500, 1000));
-            EXPECT_FLOAT_EQ(s.matchWidthOrHeight, 0.5f);
+            EXPECT_EQ(s.uiScaleMode(), CanvasScaler::ScaleMode::ScaleWithScreenSize);
+            EXPECT_EQ(s.referenceResolution(), Vector2(500, 1000));
+            EXPECT_FLOAT_EQ(s.matchWidthOrHeight(), 0.5f);
         }),
         Check<CanvasGroup>("", [](CanvasGroup& g, SceneObject&) {
             EXPECT_FLOAT_EQ(g.alpha, 0.5f);
@@ -209,7 +209,7 @@ TEST_F(UiDocumentTest, ACanvasListedBeforeItsScalerIsPlacedWithTheScalersFactor)
         {"type": "CanvasScaler", "fields": {"uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [500, 1000]}}]}]})");
     ASSERT_TRUE(Assets::LoadScene("scenes/Menu", *engine.activeScene()));
     auto* canvas = ComponentAt<Canvas>(*DataTest::RootNamed(*engine.activeScene(), "Menu"), "");
-    EXPECT_FLOAT_EQ(canvas->scaleFactor, 2);
+    EXPECT_FLOAT_EQ(canvas->scaleFactor(), 2);
     EXPECT_EQ(canvas->rectTransform()->sizeDelta(), Vector2(500, 1000));
 }
 

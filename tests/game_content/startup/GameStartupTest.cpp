@@ -372,7 +372,7 @@ TEST_F(GameStartupTest, TheJoystickShowsWhereThePlayerPressesAndSteersWithTheDra
     auto* knob = dynamic_cast<Eng::RectTransform*>(view->transform()->GetChild(0));
     ASSERT_NE(knob, nullptr);
     // 40 pixels are 40 / scale canvas units of the knob's travel.
-    const float scale = view->GetComponentInParent<Eng::Canvas>()->scaleFactor;
+    const float scale = view->GetComponentInParent<Eng::Canvas>()->scaleFactor();
     EXPECT_NEAR(knob->anchoredPosition().x, 0, 0.01f);
     EXPECT_NEAR(knob->anchoredPosition().y, 40 / scale, 0.01f);
     Eng::Input::FeedTouchUp(0, press + Eng::Vector2(0, 40));

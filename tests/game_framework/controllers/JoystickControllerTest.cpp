@@ -111,7 +111,7 @@ TEST_F(JoystickControllerTest, AFingerOutsideTheScaledRadiusDragsTheBaseWhenFoll
     for (const Case& c : {Case{true, {600, 500}, 2, 1.0f}, Case{false, {500, 500}, 1, 1.5f}}) {
         SCOPED_TRACE(c.follow ? "following" : "not following");
         settings.followWhenOutside = c.follow;
-        canvas->scaleFactor = 2;
+        canvas->SetScaleFactor(2);
         downs = 0;
         JoystickController& j = Make();
         const PointerEvent finger = Press(0, {500, 500});

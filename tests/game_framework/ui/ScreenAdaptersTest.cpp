@@ -37,18 +37,18 @@ TEST_F(ScreenAdaptersTest, MatchFollowsTheAspectRatioBetweenTheTwoRatios) {
         Eng::Screen::SetSize(c.width, c.height);
         Eng::SceneObject* o = Eng::SceneObject::CreateDormant("Canvas");
         auto* scaler = o->AddComponent<Eng::CanvasScaler>();
-        scaler->uiScaleMode = Eng::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+        scaler->SetUiScaleMode(Eng::CanvasScaler::ScaleMode::ScaleWithScreenSize);
         o->AddComponent<Adapter>();
         o->Wake();
         engine.Step(0.1);  // the first frame validates
-        EXPECT_NEAR(scaler->matchWidthOrHeight, c.match, 1e-5f) << c.width << " x " << c.height;
+        EXPECT_NEAR(scaler->matchWidthOrHeight(), c.match, 1e-5f) << c.width << " x " << c.height;
     }
 }
 
 TEST_F(ScreenAdaptersTest, AScalerInAnotherModeIsLeftAloneWithAWarningAtEveryValidation) {
     Eng::SceneObject* o = Eng::SceneObject::Create("Canvas");
     auto* scaler = o->AddComponent<Eng::CanvasScaler>();
-    scaler->matchWidthOrHeight = 0.4f;
+    scaler->SetMatchWidthOrHeight(0.4f);
     auto* adapter = o->AddComponent<Adapter>();
     adapter->SetUpdateMethod(OrvikCore::Tools::UpdateMethod::EveryFrame);
     Eng::LogCapture log;
@@ -56,7 +56,7 @@ TEST_F(ScreenAdaptersTest, AScalerInAnotherModeIsLeftAloneWithAWarningAtEveryVal
     adapter->Validate();
     EXPECT_EQ(log.Messages(Eng::LogType::Warning),
               std::vector<std::string>(3, "UI Scale Mode is not set as ScaleWithScreenSize. Can't adjust matchWidthOrHeight."));
-    EXPECT_EQ(scaler->matchWidthOrHeight, 0.4f);
+    EXPECT_EQ(scaler->matchWidthOrHeight(), 0.4f);
 }
 
 struct Checker : RatioChecker {
