@@ -12,10 +12,9 @@
 namespace Eng {
 namespace {
 
-std::vector<VirtualCamera*>& Cameras() {
-    static std::vector<VirtualCamera*> cameras;
-    return cameras;
-}
+// Constant-initialised, so reading it needs no guard: the brains ask it every frame.
+constinit std::vector<VirtualCamera*> s_cameras;
+std::vector<VirtualCamera*>& Cameras() { return s_cameras; }
 
 }  // namespace
 

@@ -128,9 +128,10 @@ template <class F>
 void Engine::ForEachSystem(EngineSystem::Phase phase, F&& call) {
     std::vector<EngineSystem*>& list = _phaseSystems[static_cast<std::size_t>(phase)];
     // By index, re-read after each call: outside a frame a call may add or remove systems.
+    const unsigned bit = EngineSystem::Bit(phase);
     for (std::size_t i = 0; i < list.size(); ++i) {
         EngineSystem* s = list[i];
-        if (!s) continue;
+        if (!s || (s->_restingPhases & bit)) continue;
         try {
             call(*s);
         } catch (const std::exception& ex) {

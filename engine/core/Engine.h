@@ -55,6 +55,12 @@ public:
 
     Engine* engine() const { return _engine; }
 
+protected:
+    // A system with nothing to do in a phase for now rests in it: frames pass it by without a
+    // call until it wakes. Whatever gives it work for the phase wakes it, before the phase comes.
+    void Rest(Phase phase) { _restingPhases |= Bit(phase); }
+    void Wake(Phase phase) { _restingPhases &= ~Bit(phase); }
+
 private:
     friend class Engine;
     static constexpr unsigned Bit(Phase phase) { return 1u << static_cast<unsigned>(phase); }
@@ -64,6 +70,7 @@ private:
 
     Engine* _engine = nullptr;
     unsigned _unusedPhases = 0;
+    unsigned _restingPhases = 0;
 };
 
 // The engine: scenes, the frame loop and its clocks. One runs at a time (tests make one each).

@@ -41,6 +41,7 @@ WebRequests::Id WebRequests::Get(std::string_view url, double timeoutSeconds, Co
     if (!_worker) _worker = std::make_unique<detail::CurlWorker>();
     const Id id = _nextId++;
     _pending.emplace(id, std::move(completion));
+    Wake(Phase::BeforeUpdate);
     const long timeoutMilliseconds =
         timeoutSeconds > 0.0 ? std::max(1L, static_cast<long>(std::llround(timeoutSeconds * 1000.0))) : 0L;
     _worker->Start(id, std::string(url), timeoutMilliseconds);
@@ -53,7 +54,10 @@ void WebRequests::Cancel(Id id) {
 }
 
 void WebRequests::BeforeUpdate() {
-    if (!_worker || _pending.empty()) return;
+    if (!_worker || _pending.empty()) {
+        Rest(Phase::BeforeUpdate);
+        return;
+    }
     const std::shared_ptr<bool> alive = _alive;
     for (auto& [id, response] : _worker->TakeFinished()) {
         if (!*alive) return;

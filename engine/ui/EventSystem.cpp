@@ -13,10 +13,9 @@
 namespace Eng {
 namespace {
 
-std::vector<EventSystem*>& Systems() {
-    static std::vector<EventSystem*> systems;
-    return systems;
-}
+// Constant-initialised, so reading it needs no guard: it is asked every frame.
+constinit std::vector<EventSystem*> s_systems;
+std::vector<EventSystem*>& Systems() { return s_systems; }
 
 bool Handles(Component* c) {
     auto* b = dynamic_cast<Behaviour*>(c);

@@ -6,6 +6,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
 
 namespace Eng {
 
@@ -78,10 +79,9 @@ void PreOrder(Transform* t, F&& f) {
     for (int i = 0; i < t->childCount(); ++i) PreOrder(t->GetChild(i), f);
 }
 
-std::vector<Ref<RectTransform>>& Marked() {
-    static std::vector<Ref<RectTransform>> marked;
-    return marked;
-}
+// Constant-initialised, so reading it needs no guard: it is asked twice a frame.
+constinit std::vector<Ref<RectTransform>> s_marked;
+std::vector<Ref<RectTransform>>& Marked() { return s_marked; }
 bool rebuilding = false;
 
 float Size(const Rect& r, int axis) { return axis == 0 ? r.width : r.height; }
@@ -206,6 +206,7 @@ void LayoutRebuilder::MarkLayoutForRebuild(RectTransform& rect) {
         if (!isGroup) break;
         root = prt;
     }
+    UISystem::Instance().LayoutMarked();
     for (const Ref<RectTransform>& r : Marked())
         if (r.Get() == root) return;
     Marked().emplace_back(root);

@@ -63,6 +63,10 @@ void UISystem::BeforeUpdate() {
     if (EventSystem* es = EventSystem::current()) es->Process();
 }
 
-void UISystem::AfterLateUpdate() { LayoutRebuilder::RebuildMarked(); }
+// Rests until a layout is marked: first, so that a mark made while rebuilding wakes it again.
+void UISystem::AfterLateUpdate() {
+    Rest(Phase::AfterLateUpdate);
+    LayoutRebuilder::RebuildMarked();
+}
 
 }  // namespace Eng

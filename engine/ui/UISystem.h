@@ -18,6 +18,8 @@ public:
     void Register(Canvas& canvas);
     void Unregister(Canvas& canvas);
     const std::vector<Canvas*>& canvases() const { return _canvases; }
+    // A layout was marked for rebuilding: the end of the frame's pass has work.
+    void LayoutMarked() { Wake(Phase::AfterLateUpdate); }
 
     void BeforeUpdate() override;
     void AfterLateUpdate() override;

@@ -24,6 +24,7 @@ void KernelRunner::Add(Context& context) {
     _contexts.emplace_back(&context);
     ++_contextsVersion;
     _waiting = true;
+    Wake(Phase::BeforeUpdate);
 }
 
 void KernelRunner::Remove(Context& context) {
@@ -34,11 +35,15 @@ void KernelRunner::Remove(Context& context) {
 
 void KernelRunner::KeepUntilDestructionEnds(std::unique_ptr<Container> container) {
     _ended.push_back(std::move(container));
+    Wake(Phase::EndOfFrame);
 }
 
 void KernelRunner::BeforeUpdate() {
     // Once every listed kernel has started, frames skip the pass until another context runs.
-    if (!_waiting) return;
+    if (!_waiting) {
+        Rest(Phase::BeforeUpdate);
+        return;
+    }
     _waiting = false;
     ForEach([](Context&, Kernel& k) {
         if (!k.IsInitialized()) k.Initialize();
@@ -94,6 +99,11 @@ void KernelRunner::Pass(Due& due) {
 template <void (Kernel::*Run)()>
 void KernelRunner::PassRest(std::size_t from, std::size_t count) {
     ForEach([](Context&, Kernel& k) { (k.*Run)(); }, from, count);
+}
+
+void KernelRunner::EndOfFrame() {
+    ReleaseEnded();
+    Rest(Phase::EndOfFrame);
 }
 
 void KernelRunner::ReleaseEnded() {

@@ -35,7 +35,7 @@ public:
     void BeforeUpdate() override;
     void FixedStep() override;
     void Tick() override;
-    void EndOfFrame() override { ReleaseEnded(); }
+    void EndOfFrame() override;
     void OnSceneUnloaded(Scene&) override { ReleaseEnded(); }
 
 private:

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -131,6 +132,38 @@ TEST_F(EngineTest, ASystemIsCalledOnlyInItsOwnPhasesAndKeepsItsPlaceThere) {
     engine.Step(0.02);
     const std::vector<std::string> journal = TakeJournal();
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "t.Tick"), 1) << "gone in the frame it left, back in the next";
+}
+
+// A resting system is passed by until it is woken; woken during a frame, it runs in that frame's
+// later phases.
+TEST_F(EngineTest, ARestingSystemIsPassedByUntilItIsWoken) {
+    struct Sleeper : Eng::EngineSystem {
+        void Tick() override { Journal().push_back("Tick"); }
+        void EndOfFrame() override {
+            Journal().push_back("EndOfFrame");
+            Rest(Phase::EndOfFrame);
+        }
+        void GiveWork() { Wake(Phase::EndOfFrame); }
+    } sleeper;
+    struct Waker : Eng::Behaviour {
+        Sleeper* sleeper = nullptr;
+        bool wake = false;
+        void Update() override {
+            if (std::exchange(wake, false)) sleeper->GiveWork();
+        }
+    };
+    engine.AddSystem(sleeper);
+    auto* waker = Eng::SceneObject::Create("W")->AddComponent<Waker>();
+    waker->sleeper = &sleeper;
+    engine.Step(0.0);
+    EXPECT_THAT(TakeJournal(), ElementsAre("Tick", "EndOfFrame"));
+    engine.Step(0.0);
+    EXPECT_THAT(TakeJournal(), ElementsAre("Tick")) << "resting in one phase, still called in the others";
+    waker->wake = true;
+    engine.Step(0.0);
+    EXPECT_THAT(TakeJournal(), ElementsAre("Tick", "EndOfFrame")) << "woken by an Update, called the same frame";
+    engine.Step(0.0);
+    EXPECT_THAT(TakeJournal(), ElementsAre("Tick"));
 }
 
 TEST(EngineSystemTest, ASystemWithNoPhasesStillDetachesWithItsEngine) {
