@@ -1,10 +1,10 @@
 #include "engine/camera/CameraBrain.h"
 
-#include <cstring>
 
 #include "engine/camera/Camera.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/data/TypeRegistry.h"
+#include "engine/math/SameBits.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
@@ -49,10 +49,6 @@ void CameraBrain::FixedStepper::FixedStep() {
 }
 
 namespace {
-template <class T>
-bool SameBits(const T& a, const T& b) {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
 bool SameLens(const LensSettings& a, const Camera& camera) {
     return SameBits(a, LensSettings{camera.fieldOfView, camera.orthographicSize, camera.nearClipPlane,
                                     camera.farClipPlane});

@@ -1,11 +1,11 @@
 #include "engine/camera/VirtualCamera.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "engine/camera/CameraFraming.h"
 #include "engine/camera/CameraNoise.h"
 #include "engine/data/TypeRegistry.h"
+#include "engine/math/SameBits.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 
@@ -61,7 +61,7 @@ const VirtualCamera::Parts& VirtualCamera::parts() {
 // while no pose anywhere changed: its state is the last one.
 bool VirtualCamera::StateStillHolds(const CameraNoise* noise) const {
     return _stateAt == Transform::anyPoseVersion() && _hasBodyPosition && !follow && !lookAt &&
-           std::memcmp(&_state.lens, &lens, sizeof(LensSettings)) == 0 && (!noise || noise->amplitudeGain == 0.0f);
+           SameBits(_state.lens, lens) && (!noise || noise->amplitudeGain == 0.0f);
 }
 
 const CameraState& VirtualCamera::UpdateState(float dt) {

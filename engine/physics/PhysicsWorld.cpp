@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
+#include "engine/math/SameBits.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/SceneObject.h"
@@ -147,7 +147,7 @@ void PhysicsWorld::SyncTransforms() {
         const Collider::ShapeInputs inputs = c->shapeInputs();
         const CollisionWorld::Entry& entry = _queries.Get(c->_handle);
         if (!all && last.valid && last.poses == poses &&
-            std::memcmp(last.inputs.data(), inputs.data(), sizeof(inputs)) == 0 &&
+            SameBits(last.inputs, inputs) &&
             entry.layer == c->sceneObject()->layer() && entry.isTrigger == c->isTrigger)
             continue;
         Sync(*c);

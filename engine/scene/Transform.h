@@ -1,11 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <cstring>
 #include <memory>
 #include <vector>
 
 #include "engine/math/Quaternion.h"
+#include "engine/math/SameBits.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
 
@@ -101,10 +101,6 @@ protected:
 
 private:
     friend class SceneObject;
-    template <class T>
-    static bool SameBits(const T& a, const T& b) {
-        return std::memcmp(&a, &b, sizeof(T)) == 0;
-    }
     std::vector<std::unique_ptr<SceneObject>>* Siblings() const;
     void CopyPoseFrom(const Transform& other);
     // The world values as last computed, while anyPoseVersion stays what it was then. A copy

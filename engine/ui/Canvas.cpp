@@ -8,6 +8,7 @@
 #include "engine/camera/Screen.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/math/Quaternion.h"
+#include "engine/math/SameBits.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
@@ -91,12 +92,6 @@ int Canvas::renderOrder() const {
     return rootCanvas()->sortingOrder;
 }
 
-namespace {
-// Exactly equal: the vectors' own == allows a small difference.
-bool Same(const Vector3& a, const Vector3& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
-bool Same(const Quaternion& a, const Quaternion& b) { return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w; }
-}  // namespace
-
 Canvas::Lens Canvas::LensOf(const Camera& camera) {
     return {camera.orthographic, camera.orthographicSize, camera.fieldOfView, camera.aspect()};
 }
@@ -143,7 +138,7 @@ void Canvas::Place(const Lookups& found, const Camera* camera) {
     Placement& last = _placed;
     Inputs sinceMoved = inputs;
     sinceMoved.anyPoses = last.inputs.anyPoses;
-    if (last.inputs == sinceMoved && last.lens == lens && Same(last.center, center) && Same(last.rotation, rotation) &&
+    if (last.inputs == sinceMoved && last.lens == lens && SameBits(last.center, center) && SameBits(last.rotation, rotation) &&
         last.viewHeight == viewHeight && last.poses == rect.worldPoseVersion()) {
         last.inputs.anyPoses = inputs.anyPoses;  // something else moved
         return;
