@@ -37,7 +37,6 @@ bool Kernel::List::Insert(void* object, int order, Object* engineObject) {
 }
 
 void Kernel::List::Remove(void* object) {
-    Changed();
     for (auto& e : _entries)
         if (e.object == object) {
             e.object = nullptr;
