@@ -1,3 +1,4 @@
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -99,6 +100,38 @@ TEST_F(LayoutComponentsTest, ALayoutPassAskedForDuringARebuildComesAFrameLater) 
 }
 
 // Four buttons in a pile: folded, pivot x steps by 0.05 from 0.5; unfolded, by 1.
+// The end of a frame rebuilds what that frame's behaviours asked for, however many idle frames
+// came before.
+TEST_F(LayoutComponentsTest, ALayoutPassAskedForInAnUpdateRunsAtTheEndOfThatFrame) {
+    Eng::SceneObject* list = Element("List", canvas->transform());
+    auto* element = list->AddComponent<Eng::LayoutElement>();
+    Eng::SceneObject* content = Element("Content", list->transform());
+    Eng::SceneObject* row = Element("Row", content->transform(), {100, 40});
+    auto* adjust = list->AddComponent<AdjustLayoutPreferredHeight>();
+    adjust->content = content->GetComponent<Eng::RectTransform>();
+    adjust->maxHeight = 500;
+    frames(3);
+    struct Grower : Eng::Behaviour {
+        Eng::RectTransform* row = nullptr;
+        AdjustLayoutPreferredHeight* adjust = nullptr;
+        float height = 0;
+        void Update() override {
+            if (height == 0) return;
+            row->SetSizeDelta({100, std::exchange(height, 0.0f)});
+            adjust->SetDirty();
+        }
+    };
+    auto* grower = Element("Grower", nullptr)->AddComponent<Grower>();
+    grower->row = row->GetComponent<Eng::RectTransform>();
+    grower->adjust = adjust;
+    for (const float height : {90.0f, 60.0f}) {
+        grower->height = height;
+        frames(1);
+        EXPECT_FLOAT_EQ(element->preferredHeight(), height);
+        frames(3);
+    }
+}
+
 class PivotStackTest : public LayoutComponentsTest {
 protected:
     PivotStackLayout* MakeStack(int children, int pivots = static_cast<int>(Axis2D::X)) {
