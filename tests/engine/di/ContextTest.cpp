@@ -381,6 +381,33 @@ TEST_F(ContextTest, SubContextsBuiltAtRunTimeJoinTheirParent) {
 }
 
 namespace ContextTests {
+struct Counted {
+    static int alive;
+    Counted() { ++alive; }
+    ~Counted() { --alive; }
+};
+int Counted::alive = 0;
+}  // namespace ContextTests
+
+// However long the frames had nothing to free, an ended sub-context's objects go by the end of
+// the frame after the one that destroyed it (its destruction ends that frame).
+TEST_F(ContextTest, AnEndedSubContextsObjectsAreFreedByTheNextFrame) {
+    SceneContext* context = MakeScene("Game");
+    context->Run();
+    SceneObject* character = SceneObject::CreateDormant("Character", nullptr, scene);
+    character->AddComponent<SceneObjectContext>();
+    character->AddComponent<HubInstaller>()->more = [](Di::Container& c) { c.Bind<Counted>().AsSingle().NonLazy(); };
+    context->GetContainer()->InjectSceneObject(*character);
+    character->Wake();
+    for (int i = 0; i < 3; ++i) engine.Step(0.0);
+    ASSERT_EQ(Counted::alive, 1);
+    Object::Destroy(character);
+    engine.Step(0.0);
+    engine.Step(0.0);
+    EXPECT_EQ(Counted::alive, 0);
+}
+
+namespace ContextTests {
 class Piece : public Behaviour {
 public:
     static int alive;

@@ -45,6 +45,8 @@ protected:
 
 TEST_F(WebRequestsTest, AnAnswerCompletesOnTheMainThreadInsideAFrame) {
     server.Answer(200, "hello");
+    engine.Step(0.01);  // idle frames first: the service rests until asked
+    engine.Step(0.01);
     std::optional<WebResponse> response;
     bool inFrame = false;
     std::thread::id thread;
