@@ -28,6 +28,23 @@ protected:
         return o;
     }
 
+    // A list whose preferred height follows its one row (40 high).
+    struct OneRow {
+        Eng::LayoutElement* element;
+        Eng::SceneObject* row;
+        AdjustLayoutPreferredHeight* adjust;
+    };
+    OneRow OneRowList() {
+        Eng::SceneObject* list = Element("List", canvas->transform());
+        auto* element = list->AddComponent<Eng::LayoutElement>();
+        Eng::SceneObject* content = Element("Content", list->transform());
+        Eng::SceneObject* row = Element("Row", content->transform(), {100, 40});
+        auto* adjust = list->AddComponent<AdjustLayoutPreferredHeight>();
+        adjust->content = content->GetComponent<Eng::RectTransform>();
+        adjust->maxHeight = 500;
+        return {element, row, adjust};
+    }
+
     Eng::Engine engine;
     TestSupport::FrameDriver frames{0.05};
     Eng::Canvas* canvas = [] {
@@ -67,13 +84,7 @@ TEST_F(LayoutComponentsTest, ThePreferredHeightStacksTheChildrenWithTheirSpacing
 }
 
 TEST_F(LayoutComponentsTest, ALayoutPassAskedForDuringARebuildComesAFrameLater) {
-    Eng::SceneObject* list = Element("List", canvas->transform());
-    auto* element = list->AddComponent<Eng::LayoutElement>();
-    Eng::SceneObject* content = Element("Content", list->transform());
-    Eng::SceneObject* row = Element("Row", content->transform(), {100, 40});
-    auto* adjust = list->AddComponent<AdjustLayoutPreferredHeight>();
-    adjust->content = content->GetComponent<Eng::RectTransform>();
-    adjust->maxHeight = 500;
+    auto [element, row, adjust] = OneRowList();
     frames(1);
     EXPECT_FLOAT_EQ(element->preferredHeight(), 40);
 
@@ -103,13 +114,7 @@ TEST_F(LayoutComponentsTest, ALayoutPassAskedForDuringARebuildComesAFrameLater) 
 // The end of a frame rebuilds what that frame's behaviours asked for, however many idle frames
 // came before.
 TEST_F(LayoutComponentsTest, ALayoutPassAskedForInAnUpdateRunsAtTheEndOfThatFrame) {
-    Eng::SceneObject* list = Element("List", canvas->transform());
-    auto* element = list->AddComponent<Eng::LayoutElement>();
-    Eng::SceneObject* content = Element("Content", list->transform());
-    Eng::SceneObject* row = Element("Row", content->transform(), {100, 40});
-    auto* adjust = list->AddComponent<AdjustLayoutPreferredHeight>();
-    adjust->content = content->GetComponent<Eng::RectTransform>();
-    adjust->maxHeight = 500;
+    auto [element, row, adjust] = OneRowList();
     frames(3);
     struct Grower : Eng::Behaviour {
         Eng::RectTransform* row = nullptr;
