@@ -84,6 +84,7 @@ void Engine::AddSystem(EngineSystem& system, int order) {
         return;
     }
     system._engine = this;
+    system._restingPhases = 0;  // it joins awake: what it rested on was the last engine's
     _addedSystems.push_back({order, &system});
     // Mid-frame it joins at the end of the frame.
     if (!_inStep) CompactSystems();
