@@ -15,7 +15,8 @@ ENG_REGISTER_TYPE(CameraBrain);
 
 void CameraBrain::Fields(FieldVisitor& v) {
     Behaviour::Fields(v);
-    v.Field("updateMethod", updateMethod);
+    v.Field("updateMethod", _updateMethod);
+    _fixedStepper.Follow(_updateMethod);
     v.Field("defaultBlend", defaultBlend);
     v.Field("ignoreTimeScale", ignoreTimeScale);
 }
@@ -35,16 +36,25 @@ void CameraBrain::OnDisable() {
 
 float CameraBrain::FrameDelta() const { return ignoreTimeScale ? Time::unscaledDeltaTime() : Time::deltaTime(); }
 
+void CameraBrain::SetUpdateMethod(BrainUpdateMethod method) {
+    _updateMethod = method;
+    _fixedStepper.Follow(method);
+}
+
 void CameraBrain::Update() {
-    if (updateMethod == BrainUpdateMethod::Update) Step(FrameDelta());
+    if (_updateMethod == BrainUpdateMethod::Update) Step(FrameDelta());
 }
 
 void CameraBrain::LateUpdate() {
-    if (updateMethod == BrainUpdateMethod::LateUpdate) Step(FrameDelta());
+    if (_updateMethod == BrainUpdateMethod::LateUpdate) Step(FrameDelta());
 }
 
 void CameraBrain::FixedStepper::FixedStep() {
-    if (_brain.updateMethod != BrainUpdateMethod::FixedUpdate || !_brain.isActiveAndEnabled()) return;
+    if (_brain._updateMethod != BrainUpdateMethod::FixedUpdate) {
+        Rest(Phase::FixedStep);
+        return;
+    }
+    if (!_brain.isActiveAndEnabled()) return;
     _brain.Step(_brain.ignoreTimeScale ? Time::fixedUnscaledDeltaTime() : Time::fixedDeltaTime());
 }
 

@@ -32,7 +32,8 @@ public:
     // Runs after the physics step (order 1000), so the camera sees where bodies ended.
     static constexpr int kFixedUpdateOrder = 1100;
 
-    BrainUpdateMethod updateMethod = BrainUpdateMethod::LateUpdate;
+    BrainUpdateMethod updateMethod() const { return _updateMethod; }
+    void SetUpdateMethod(BrainUpdateMethod method);
     CameraBlendDefinition defaultBlend;
     // Blends, damping and noise run in real time: a camera shot still plays while the game is
     // paused (unless the brain updates with the physics steps, which pause too).
@@ -58,10 +59,14 @@ protected:
     void LateUpdate() override;
 
 private:
+    // Rests in the physics steps while its brain updates otherwise.
     class FixedStepper : public EngineSystem {
     public:
         explicit FixedStepper(CameraBrain& brain) : _brain(brain) {}
         void FixedStep() override;
+        void Follow(BrainUpdateMethod method) {
+            if (method == BrainUpdateMethod::FixedUpdate) Wake(Phase::FixedStep);
+        }
 
     private:
         CameraBrain& _brain;
@@ -71,6 +76,7 @@ private:
     float FrameDelta() const;
     bool StillApplied() const;
 
+    BrainUpdateMethod _updateMethod = BrainUpdateMethod::LateUpdate;
     Ref<VirtualCamera> _active;
     std::optional<CameraBlend> _blend;
     CameraState _output;

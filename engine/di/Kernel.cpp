@@ -1,5 +1,7 @@
 #include "engine/di/Kernel.h"
 
+#include "engine/di/detail/KernelRunner.h"
+
 #include "engine/core/Debug.h"
 #include "engine/scene/Object.h"
 
@@ -101,7 +103,8 @@ void Kernel::AddTickable(ITickable* object, int order) {
 }
 
 void Kernel::AddFixedTickable(IFixedTickable* object, int order) {
-    if (object && !_disposed) _fixedTickables.Insert(object, order, dynamic_cast<Object*>(object));
+    if (object && !_disposed && _fixedTickables.Insert(object, order, dynamic_cast<Object*>(object)))
+        detail::KernelRunner::Get().FixedTickableAdded();
 }
 
 void Kernel::AddDisposable(IDisposable* object, int order) {

@@ -77,6 +77,8 @@ public:
     bool IsDisposed() const { return _disposed; }
     bool HasTickables() const { return _initialized && !_disposed && !_tickables.empty(); }
     bool HasFixedTickables() const { return _initialized && !_disposed && !_fixedTickables.empty(); }
+    // Whether any fixed tickable was ever added and is still listed, started or not.
+    bool ListsFixedTickables() const { return !_fixedTickables.empty(); }
     // Grows with every change to any kernel's lists or state: while it stays, every kernel's
     // Has...() answers as before.
     static std::uint64_t changeVersion() { return s_changeVersion; }

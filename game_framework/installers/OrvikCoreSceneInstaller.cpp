@@ -43,7 +43,7 @@ void OrvikCoreSceneInstaller::Fields(Eng::FieldVisitor& v) {
 void OrvikCoreSceneInstaller::InstallBindings() {
     Eng::Di::Container& c = Container();
     const GameCoreSettings& settings = GameCoreSettings::def();
-    if (Eng::CameraBrain* brain = _virtualCameraBrain.Get()) brain->updateMethod = _virtualCameraBrainUpdateMethod;
+    if (Eng::CameraBrain* brain = _virtualCameraBrain.Get()) brain->SetUpdateMethod(_virtualCameraBrainUpdateMethod);
     BindSceneObjects();
     BindCurrSceneName();
     BindSignalHub();

@@ -25,6 +25,7 @@ void KernelRunner::Add(Context& context) {
     ++_contextsVersion;
     _waiting = true;
     Wake(Phase::BeforeUpdate);
+    Wake(Phase::FixedStep);
 }
 
 void KernelRunner::Remove(Context& context) {
@@ -57,7 +58,18 @@ void KernelRunner::BeforeUpdate() {
     }
 }
 
-void KernelRunner::FixedStep() { Pass<&Kernel::HasFixedTickables, &Kernel::FixedTick>(_fixedTicking); }
+void KernelRunner::FixedStep() {
+    Pass<&Kernel::HasFixedTickables, &Kernel::FixedTick>(_fixedTicking);
+    if (_fixedTicking.contexts.empty() && !AnyFixedTickablesListed()) Rest(Phase::FixedStep);
+}
+
+bool KernelRunner::AnyFixedTickablesListed() const {
+    for (const Ref<Context>& listed : _contexts) {
+        const Context* c = listed.Get();
+        if (c && c->_container && c->_container->GetKernel().ListsFixedTickables()) return true;
+    }
+    return false;
+}
 
 void KernelRunner::Tick() { Pass<&Kernel::HasTickables, &Kernel::Tick>(_ticking); }
 

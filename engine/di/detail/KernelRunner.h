@@ -31,6 +31,8 @@ public:
     void Add(Context& context);
     void Remove(Context& context);
     void KeepUntilDestructionEnds(std::unique_ptr<Container> container);
+    // The physics steps pass the runner by while no kernel lists a fixed tickable.
+    void FixedTickableAdded() { Wake(Phase::FixedStep); }
 
     void BeforeUpdate() override;
     void FixedStep() override;
@@ -64,6 +66,7 @@ private:
     template <class F>
     void ForEach(F&& f, std::size_t from = 0, std::size_t count = SIZE_MAX);
     void DropDead();
+    bool AnyFixedTickablesListed() const;
 
     std::vector<Ref<Context>> _contexts;
     std::uint64_t _contextsVersion = 1;  // grows with each change to _contexts

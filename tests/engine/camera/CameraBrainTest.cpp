@@ -192,11 +192,11 @@ TEST_F(CameraBrainTest, TheBrainMovesTheCameraInThePassItIsGiven) {
     VirtualCamera* b = Make("B", {10, 0, 0});
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.method));
-        brain->updateMethod = BrainUpdateMethod::LateUpdate;
+        brain->SetUpdateMethod(BrainUpdateMethod::LateUpdate);
         b->SetEnabled(false);
         frames(1);
         ASSERT_EQ(brain->activeVirtualCamera(), a);
-        brain->updateMethod = c.method;
+        brain->SetUpdateMethod(c.method);
         b->SetEnabled(true);
         frames.Run(c.frame, 1);
         EXPECT_FLOAT_EQ(probe.seenAtTick, c.atTick);

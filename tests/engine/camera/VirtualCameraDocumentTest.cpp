@@ -36,7 +36,7 @@ TEST_F(VirtualCameraDocumentTest, CamerasBrainFramingAndNoiseKeepTheirSettingsWh
     Write("templates/Rig", kRig);
     DataTest::ExpectLoadedAndCloned("templates/Rig", {
         Check<CameraBrain>("Main Camera", [](CameraBrain& b, SceneObject&) {
-            EXPECT_EQ(b.updateMethod, BrainUpdateMethod::FixedUpdate);
+            EXPECT_EQ(b.updateMethod(), BrainUpdateMethod::FixedUpdate);
             EXPECT_TRUE(b.ignoreTimeScale);
             EXPECT_EQ(b.defaultBlend.ease, Ease::OutBack);
             EXPECT_FLOAT_EQ(b.defaultBlend.time, 1.5f);

@@ -381,6 +381,37 @@ TEST_F(ContextTest, SubContextsBuiltAtRunTimeJoinTheirParent) {
 }
 
 namespace ContextTests {
+struct FixedTicker : IFixedTickable {
+    int steps = 0;
+    void FixedTick() override { ++steps; }
+};
+}  // namespace ContextTests
+
+// Physics steps with no fixed tickable anywhere skip the kernels; one added later is stepped at
+// the next step, and one added to a context that runs later too.
+TEST_F(ContextTest, AFixedTickableAddedAfterStepsWithoutAnyIsStepped) {
+    SceneContext* context = MakeScene("Game");
+    context->Run();
+    for (int i = 0; i < 3; ++i) engine.Step(0.02);
+    FixedTicker early, late;
+    context->GetContainer()->GetKernel().AddFixedTickable(&early);
+    engine.Step(0.02);
+    EXPECT_EQ(early.steps, 1);
+    context->GetContainer()->GetKernel().RemoveFixedTickable(&early);
+    for (int i = 0; i < 3; ++i) engine.Step(0.02);
+    SceneObject* room = SceneObject::CreateDormant("Room", nullptr, scene);
+    room->AddComponent<SceneObjectContext>();
+    room->AddComponent<HubInstaller>()->more = [&](Di::Container& c) { c.GetKernel().AddFixedTickable(&late); };
+    context->GetContainer()->InjectSceneObject(*room);
+    room->Wake();
+    engine.Step(0.02);  // the room's kernel starts
+    engine.Step(0.02);
+    EXPECT_EQ(late.steps, 2);
+    EXPECT_EQ(early.steps, 1);
+    Object::DestroyImmediate(room);
+}
+
+namespace ContextTests {
 struct Counted {
     static int alive;
     Counted() { ++alive; }

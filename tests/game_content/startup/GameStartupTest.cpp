@@ -233,7 +233,7 @@ TEST_F(GameStartupTest, TheGameplaySceneViewsThroughItsMainVirtualCamera) {
     ASSERT_NE(cameras->main(), nullptr);
     EXPECT_TRUE(cameras->isMainActive());
     EXPECT_EQ(brain->activeVirtualCamera(), cameras->main());
-    EXPECT_EQ(brain->updateMethod, Eng::BrainUpdateMethod::LateUpdate);
+    EXPECT_EQ(brain->updateMethod(), Eng::BrainUpdateMethod::LateUpdate);
     TestSupport::ExpectNear(brain->transform()->position(), {0, 12, -10});
     TestSupport::ExpectNear(brain->transform()->eulerAngles(), {50, 0, 0}, 1e-3f);
 }

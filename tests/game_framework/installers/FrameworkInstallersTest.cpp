@@ -453,7 +453,7 @@ TEST_F(FrameworkInstallersTest, TheCamerasOfTheSceneReachTheirControllerAndTheBr
     };
     brainUpdateMethod = Eng::BrainUpdateMethod::FixedUpdate;
     Container& sc = LoadScene();
-    EXPECT_EQ(brain->updateMethod, Eng::BrainUpdateMethod::FixedUpdate);
+    EXPECT_EQ(brain->updateMethod(), Eng::BrainUpdateMethod::FixedUpdate);
     auto* cameras = sc.Resolve<VirtualCameraController>();
     EXPECT_EQ(cameras->main(), main);
     EXPECT_EQ(cameras->Get("Shot"), shot);
