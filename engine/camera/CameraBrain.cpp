@@ -1,6 +1,5 @@
 #include "engine/camera/CameraBrain.h"
 
-
 #include "engine/camera/Camera.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/data/TypeRegistry.h"

@@ -1,8 +1,7 @@
 #include "engine/di/Kernel.h"
 
-#include "engine/di/detail/KernelRunner.h"
-
 #include "engine/core/Debug.h"
+#include "engine/di/detail/KernelRunner.h"
 #include "engine/scene/Object.h"
 
 #include <algorithm>

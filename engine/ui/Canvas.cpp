@@ -138,8 +138,8 @@ void Canvas::Place(const Lookups& found, const Camera* camera) {
     Placement& last = _placed;
     Inputs sinceMoved = inputs;
     sinceMoved.anyPoses = last.inputs.anyPoses;
-    if (last.inputs == sinceMoved && last.lens == lens && SameBits(last.center, center) && SameBits(last.rotation, rotation) &&
-        last.viewHeight == viewHeight && last.poses == rect.worldPoseVersion()) {
+    if (last.inputs == sinceMoved && last.lens == lens && SameBits(last.center, center) &&
+        SameBits(last.rotation, rotation) && last.viewHeight == viewHeight && last.poses == rect.worldPoseVersion()) {
         last.inputs.anyPoses = inputs.anyPoses;  // something else moved
         return;
     }
